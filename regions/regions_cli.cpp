@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/cli_registry.h"
+
+namespace velundo::cli {
+
+void RegisterRegionCommands(Registry&) {}
+
+}  // namespace velundo::cli

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/main_window.h"
+
+#include "shell/look.h"
+#include "shell/picture_widget.h"
+#include "shell/screens.h"
+#include "shell/sub_screen.h"
+#include "shell/twips.h"
+#include "texts/viewer_request.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QUrl>
+#include <memory>
+
+namespace velundo {
+
+namespace {
+
+constexpr int kSmallPicture = 1570;
+constexpr int kLargePicture = 1920;
+
+// Rows of the entry column, in twips: every group puts row r at the same place.
+constexpr int kRowTop[10] = {120, 915, 1725, 2520, 3315, 4125, 4920, 5715, 6525, 7320};
+
+struct PicturePlace {
+    const char* name;
+    const char* artwork;
+    int left, top, width, height;
+    const char* toolTip;
+};
+
+constexpr PicturePlace kPictures[] = {
+    {"Image1", ":/art/dictionary.svg", 360, 120, kSmallPicture, kSmallPicture, "字典"},
+    {"Image2", ":/art/appendix.svg", 360, 2205, kSmallPicture, kSmallPicture, "附录"},
+    {"Image3", ":/art/tools.svg", 360, 4275, kSmallPicture, kSmallPicture, "工具"},
+    {"Image4", ":/art/online.svg", 360, 6240, kSmallPicture, kSmallPicture,
+     "在线功能（需在联网的状态使用）"},
+    {"Image5", ":/art/exit.svg", 11040, 7320, 720, 720, "退出"},
+    {"Image6", ":/art/help.svg", 9960, 7320, 840, 720, "帮助"},
+};
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent),
+      openUrl_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+    setObjectName(QStringLiteral("主"));
+    setWindowTitle(QStringLiteral("Velundo V3.2"));
+    setWindowIcon(QIcon(QStringLiteral(":/art/icon.svg")));
+    resize(Px(kScreenWidthTwips), Px(kScreenHeightTwips));
+    SetBackground(this);
+    setMouseTracking(true);
+
+    for (const PicturePlace& place : kPictures) {
+        auto* picture = new PictureWidget(QString::fromUtf8(place.artwork), this);
+        picture->setObjectName(QString::fromUtf8(place.name));
+        picture->setToolTip(QString::fromUtf8(place.toolTip));
+        picture->setGeometry(TwipsRect(place.left, place.top, place.width, place.height));
+        const int group = place.name[5] - '0';
+        connect(picture, &PictureWidget::mouseMoved, this, [this, group] { 显示主菜单(group); });
+        if (group <= 4)
+            pictures_[group - 1] = picture;
+        if (group == 5)
+            connect(picture, &PictureWidget::clicked, this, [] { QCoreApplication::quit(); });
+    }
+
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setGeometry(Px(2400) - 4, 0, 9, Px(8160));
+    SetBackground(line, palette().color(QPalette::Mid));
+    line->setMouseTracking(true);   // its moves reach the window as background moves
+
+    for (int index = 0; index < kMenuEntryCount; ++index) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("LblBtn%1").arg(index));
+        if (const MenuEntry* entry = FindMenuEntry(index))
+            label->setText(entry->caption);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(HeiTi(21.75));
+        SetTextColour(label);
+        SetBackground(label, kMenuLightBlue);
+        label->setGeometry(TwipsRect(2880, kRowTop[index % 10], 4995, 495));
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+        label->setProperty("index", index);
+        entries_[index] = label;
+    }
+
+    applyGroups();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::显示主菜单(int group) {
+    groups_.显示主菜单(group);
+    applyGroups();
+}
+
+void MainWindow::applyGroups() {
+    for (int picture = 1; picture <= 4; ++picture) {
+        const int side = Px(groups_.isLarge(picture) ? kLargePicture : kSmallPicture);
+        if (pictures_[picture - 1]->size() != QSize(side, side))
+            pictures_[picture - 1]->resize(side, side);
+    }
+    for (int index = 0; index < kMenuEntryCount; ++index)
+        entries_[index]->setVisible(groups_.isVisible(index));
+}
+
+void MainWindow::highlight(int index) {
+    for (QLabel* label : entries_)
+        SetBackground(label, kMenuLightBlue);
+    SetBackground(entries_[index], Qt::white);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    // The pointer is over the background (or the dividing line).
+    显示主菜单(99);
+    QWidget::mouseMoveEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QVariant index = watched->property("index");
+    if (index.isValid() && event->type() == QEvent::MouseMove) {
+        highlight(index.toInt());
+        return true;
+    }
+    if (index.isValid() && event->type() == QEvent::MouseButtonPress) {
+        dispatch(index.toInt());   // any button acts, at once
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::dispatch(int index) {
+    const MenuEntry* entry = FindMenuEntry(index);
+    if (!entry)
+        return;
+    std::unique_ptr<SubScreen> screen;
+    switch (entry->kind) {
+    case MenuEntry::Kind::Screen:
+        screen.reset(CreateScreen(entry->screen, this));
+        break;
+    case MenuEntry::Kind::Viewer:
+        CurrentViewerRequest() = {quint16(entry->viewerNumber), 1};
+        screen.reset(CreateDocumentViewer(this));
+        break;
+    case MenuEntry::Kind::Browser:
+        openUrl_(QUrl(entry->address));
+        return;
+    case MenuEntry::Kind::Mail:
+        openUrl_(QUrl(QStringLiteral("mailto:") + entry->address));
+        return;
+    }
+    if (screen)
+        screen->showModal();
+}
+
+}  // namespace velundo

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace velundo {
+
+// What the document viewer shows next: `count` consecutive text numbers from
+// `first`. Written by the main window just before it opens the viewer.
+struct ViewerRequest {
+    quint16 first = 0;
+    quint16 count = 0;
+};
+
+ViewerRequest& CurrentViewerRequest();
+
+// The document of a request: its texts joined with nothing between them.
+QString LoadDocument(const ViewerRequest& request);
+
+}  // namespace velundo
