@@ -30,7 +30,7 @@ function(velundo_qtest name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE velundo_ui velundo_embedded_texts Qt6::Test)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
+  set_tests_properties(${name} PROPERTIES TIMEOUT 240
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 

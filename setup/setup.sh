@@ -8,6 +8,7 @@
 #   VELUNDO_CACHE   npm packages and downloads (default ~/.cache/velundo)
 #   VELUNDO_BUILD   build folder (default build/ in the source tree)
 #   VELUNDO_CMAKE_ARGS  extra arguments for the first configure
+#   VELUNDO_JOBS    parallel build jobs (default: Ninja's choice)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -17,7 +18,9 @@ build=${VELUNDO_BUILD:-$root/build}
 say() { printf '\033[1m== %s\033[0m\n' "$*"; }
 
 # 1. Debian packages.
-packages=$(cat "$root"/setup/debian-packages.txt "$root"/data/*/debian-packages.txt 2>/dev/null \
+# setup/debian-packages.txt, and any subsystem's or data set's own list.
+packages=$(cat "$root"/setup/debian-packages.txt "$root"/*/debian-packages.txt \
+               "$root"/*/*/debian-packages.txt 2>/dev/null \
            | sed 's/#.*//' | tr -s ' \t' '\n' | sort -u | grep -v '^$' || true)
 missing=()
 for entry in $packages; do
@@ -62,4 +65,5 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DVELUNDO_CACHE_DIR="$cache" ${VELUNDO_CMAKE_ARGS:-}
 fi
 say "Building"
-cmake --build "$build"
+export CCACHE_BASEDIR=$root   # lets checkouts in other folders share the compiler cache
+cmake --build "$build" ${VELUNDO_JOBS:+-j "$VELUNDO_JOBS"}
