@@ -16,8 +16,8 @@ namespace velundo {
 namespace {
 
 // The documents align their columns with TABs laid out for evenly spaced tab
-// stops: one stop every four full-width characters.
-constexpr int kTabStopCharacters = 4;
+// stops: one stop every two full-width characters (data/documents/layout.mjs).
+constexpr int kTabStopCharacters = 2;
 
 }  // namespace
 

@@ -34,11 +34,14 @@ class DocumentShape : public testing::TestWithParam<Document> {};
 }  // namespace
 
 // Each document opens with one or two empty lines and its indented title,
-// and breaks its lines with CR LF only.
+// breaks its lines with CR LF only, ends with a line break and fits in one
+// text of the store.
 TEST_P(DocumentShape, TitleFirstAndCrLfOnly) {
     const Document doc = GetParam();
     ASSERT_TRUE(HasResourceText(doc.number)) << doc.number;
     const QString text = LoadResourceText(doc.number);
+    EXPECT_LE(text.size(), 65535);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\r(?!\n)|(?<!\r)\n"))));
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     int first = 0;
