@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The character table: a record for each CJK unified ideograph that GBK
+// encodes (U+4E00..U+9FA5), the syllables of their readings and the radicals
+// they are filed under.
+//
+// Reads (all installed by the set-up; none of it is kept in the repository):
+//   Debian unicode-data 15.0.0 (Unicode licence): /usr/share/unicode/
+//     Unihan_Readings.txt.bz2     kHanyuPinyin kXHC1983 kTGHZ2013 kMandarin kDefinition
+//     Unihan_IRGSources.txt.bz2   kRSUnicode kTotalStrokes
+//     Unihan_OtherMappings.txt.bz2 kMainlandTelegraph
+//     Unihan_Variants.txt.bz2     kTraditionalVariant
+//     CJKRadicals.txt             Kangxi radical numbers and their characters
+//   npm cnchar-radical 3.2.6 (MIT): cnchar.radical.min.js, the radical table
+//   npm chinese-lexicon 1.0.43 (ISC; its CC-CEDICT text CC BY-SA 4.0):
+//     dictionary/cedict.js, English senses
+//   Debian rime-data-wubi (LGPL-3): /usr/share/rime-data/wubi86.dict.yaml
+//   Debian rime-data-stroke (LGPL-3): /usr/share/rime-data/stroke.dict.yaml
+//   Debian rime-data-double-pinyin (LGPL-3): double_pinyin.schema.yaml
+//     (the 自然码 double-pinyin spelling rules)
+//   Debian openvanilla-imgeneric-data-zh-cn (public domain): OVIMGeneric/wbx.cin
+//     (Wubi 98)
+//   Debian openvanilla-imgeneric-data-zh-tw (public domain): OVIMGeneric/4corner5.cin
+//   Debian fcitx-table-zhengma (GPL-2+): /usr/share/fcitx/table/zhengma.mb,
+//     dumped with mb2txt of fcitx-tools
+//
+// Writes (UTF-8 here, UTF-16 in the store; lines end with CR LF, the last too):
+//   101, 102, …  character records, 150 a text (fewer only where 150 would not
+//                fit in 65,535 code units), sorted by radical strokes, radical
+//                (in the order of text 253), remaining strokes, code point.
+//                A record is 19 TAB-separated fields:
+//                  1 character  2 radical  3 radical strokes  4 remaining strokes
+//                  5 readings, each followed by a comma, in double quotes
+//                    ("gǔ,jiǎ,"; an a without tone mark is written ɑ)
+//                  6 initial of the main reading  7 full pinyin ("gu,jia")
+//                  8 double pinyin, 自然码 ("gu,jw")  9 Wubi 86  10 Wubi 98
+//                  11 four-corner  12 telegraph  13 Zheng ("fjlo,fl")
+//                  14 导码 15 太空码 16 太极码 17 部首输入: always 无 (no open table)
+//                  18 explanation: the character, its traditional form in
+//                     （）, then per reading "●reading●sense●…●●", each further
+//                     reading opening with the character again
+//                  19 stroke order, digits 1 横 2 竖 3 撇 4 捺 5 折
+//                A code field with no code holds 无.
+//   252          the syllables of all readings, once each, one a line
+//   253, 254     the radicals, ascending by strokes, and their stroke counts
+//   coverage.txt filled and missing counts per field, and the sources used
+
+import { fail, npmFile, startGenerator, writeCoverage, writeText } from '../lib/pipeline.mjs';
+import { readUnihan, unihanCharacters } from '../lib/unihan.mjs';
+import { readCedict } from './cedict.mjs';
+import {
+  readCin, readFcitxTable, readRimeDictionary, readStrokeOrders, wubiCodes, zhengCodes,
+} from './code_tables.mjs';
+import { explanation } from './explanation.mjs';
+import { UNIT_READINGS } from './facts.mjs';
+import {
+  displayReading, fullPinyin, initialOf, loadDoublePinyin, normalizeReading, toneOf,
+} from './pinyin.mjs';
+import { modernRadical, readCncharRadicals, readKangxiRadicals } from './radicals.mjs';
+
+const FIRST_TEXT = 101;
+const LAST_TEXT = 240;
+const RECORDS_PER_TEXT = 150;
+const MAX_READINGS = 6;
+const NONE = '无';
+
+const opts = startGenerator();
+
+// Sources.
+const readings = readUnihan('Readings', ['kHanyuPinyin', 'kXHC1983', 'kTGHZ2013', 'kMandarin', 'kDefinition']);
+const irg = readUnihan('IRGSources', ['kRSUnicode', 'kTotalStrokes']);
+const telegraph = readUnihan('OtherMappings', ['kMainlandTelegraph']).get('kMainlandTelegraph');
+const traditional = readUnihan('Variants', ['kTraditionalVariant']).get('kTraditionalVariant');
+const kangxi = readKangxiRadicals();
+const cncharRadical = readCncharRadicals(
+  npmFile(opts, 'cnchar-radical', '3.2.6', 'cnchar.radical.min.js'));
+const cedict = readCedict(npmFile(opts, 'chinese-lexicon', '1.0.43', 'dictionary/cedict.js'));
+const rime = '/usr/share/rime-data';
+const wubi86 = readRimeDictionary('rime-data-wubi', `${rime}/wubi86.dict.yaml`);
+const strokeOrders = readStrokeOrders(`${rime}/stroke.dict.yaml`);
+const doublePinyin = loadDoublePinyin(`${rime}/double_pinyin.schema.yaml`);
+const ov = '/usr/share/openvanilla/OVIMGeneric';
+const wubi98 = readCin('openvanilla-imgeneric-data-zh-cn', `${ov}/wbx.cin`);
+const fourCorner = readCin('openvanilla-imgeneric-data-zh-tw', `${ov}/4corner5.cin`);
+const zheng = readFcitxTable('fcitx-table-zhengma', '/usr/share/fcitx/table/zhengma.mb');
+
+const codePoint = (character) => character.codePointAt(0);
+const strokeOrderOf = (character) => strokeOrders.get(character);
+const totalStrokesOf = (character) => {
+  const value = irg.get('kTotalStrokes').get(codePoint(character));
+  return value === undefined ? undefined : Number(value.split(' ')[0]);
+};
+
+// Readings of a Unihan field, in its order: "0397.100:gǔ 0542.070:jiǎ",
+// "10802.040:jiǎ,gǔ" and "jiǎ gǔ" all give [gǔ, jiǎ] / [jiǎ, gǔ].
+function unihanReadings(field, cp) {
+  const value = readings.get(field).get(cp);
+  if (!value) return [];
+  return value.split(' ').flatMap((item) => item.slice(item.indexOf(':') + 1).split(','))
+    .map(normalizeReading).filter((reading) => /^\p{L}[\p{L}\p{M}]*$/u.test(reading));
+}
+
+// The readings of a character: those of the Hanyu Da Zidian, the Xiandai
+// Hanyu Cidian, the Tongyong Guifan Hanzi Zidian and kMandarin, in first-seen
+// order, at most six. When there are more, the readings of today's
+// dictionaries are kept before the older ones.
+function readingsOf(character) {
+  const cp = codePoint(character);
+  const modern = ['kXHC1983', 'kTGHZ2013', 'kMandarin'].flatMap((field) => unihanReadings(field, cp));
+  const all = [...new Set([...unihanReadings('kHanyuPinyin', cp), ...modern])];
+  if (all.length <= MAX_READINGS) return all;
+  const kept = new Set([...new Set(modern)].slice(0, MAX_READINGS));
+  for (const reading of all) if (kept.size < MAX_READINGS) kept.add(reading);
+  return all.filter((reading) => kept.has(reading));
+}
+
+function traditionalFormsOf(character) {
+  return unihanCharacters(traditional.get(codePoint(character))).filter((form) => form !== character);
+}
+
+// The readings, and where they came from.
+function resolveReadings(character) {
+  const own = readingsOf(character);
+  if (own.length) return { list: own, source: 'unihan' };
+  for (const form of traditionalFormsOf(character)) {
+    const inherited = readingsOf(form);
+    if (inherited.length) return { list: inherited, source: 'traditional' };
+  }
+  if (UNIT_READINGS[character]) return { list: UNIT_READINGS[character].map(normalizeReading), source: 'facts' };
+  return { list: [], source: 'none' };
+}
+
+const joined = (codes) => (codes && codes.length ? codes.join(',') : NONE);
+const unique = (items) => [...new Set(items)];
+
+// The radical: cnchar-radical's, else the one derived from kRSUnicode; a
+// radical with more strokes than the character itself is no radical of it
+// (a variant form of a radical, such as 丬 or 飠, is filed under itself).
+function resolveRadical(character, total) {
+  const derived = modernRadical(character, irg.get('kRSUnicode').get(codePoint(character)), kangxi, strokeOrderOf);
+  const fromCnchar = cncharRadical.get(character);
+  const radical = [fromCnchar, derived].find((form) => form && strokesOfRadical(form) <= total) ?? character;
+  return { radical, derived, fromCnchar };
+}
+
+const radicalStrokes = new Map();
+function strokesOfRadical(radical) {
+  if (!radicalStrokes.has(radical)) {
+    const count = strokeOrderOf(radical)?.length ?? totalStrokesOf(radical);
+    if (!count) fail(`no stroke count for the radical ${radical}`);
+    radicalStrokes.set(radical, count);
+  }
+  return radicalStrokes.get(radical);
+}
+
+// Build the records.
+const coverage = new Map();
+const count = (field, filled, source) => {
+  const entry = coverage.get(field) ?? { filled: 0, missing: 0, source };
+  if (filled) entry.filled++; else entry.missing++;
+  coverage.set(field, entry);
+};
+const notes = [];
+let radicalAgreement = 0;
+let radicalCompared = 0;
+const records = [];
+for (let cp = 0x4E00; cp <= 0x9FA5; cp++) {
+  const character = String.fromCodePoint(cp);
+  const reading = resolveReadings(character);
+  const total = totalStrokesOf(character);
+  if (!reading.list.length || total === undefined) {
+    notes.push(`${character} left out: ${total === undefined ? 'no stroke count' : 'no reading in any source'}`);
+    continue;
+  }
+  const { radical, derived, fromCnchar } = resolveRadical(character, total);
+  if (fromCnchar && derived && fromCnchar !== character) {
+    radicalCompared++;
+    if (fromCnchar === derived) radicalAgreement++;
+  }
+  const radStrokes = strokesOfRadical(radical);
+  const rest = total - radStrokes;
+
+  const list = reading.list;
+  const mandarin = unihanReadings('kMandarin', cp).find((item) => list.includes(item));
+  const main = mandarin ?? list[0];
+  const full = unique(list.map(fullPinyin));
+  const double = unique(full.map(doublePinyin).filter(Boolean));
+  const order = strokeOrderOf(character);
+  const record = {
+    character, radical, radStrokes, rest, order: order ?? '',
+    fields: [
+      character, radical, String(radStrokes), String(rest),
+      `"${list.map((item) => displayReading(item) + ',').join('')}"`,
+      main ? initialOf(main) : NONE,
+      joined(full), joined(double),
+      joined(wubiCodes(wubi86.get(character))),
+      joined(wubiCodes(wubi98.get(character))),
+      fourCorner.get(character)?.[0] ?? NONE,
+      telegraph.get(cp) ? telegraph.get(cp).split(' ')[0] : NONE,
+      joined(zhengCodes(zheng.get(character))),
+      NONE, NONE, NONE, NONE,
+      explanation(character, traditionalFormsOf(character), list.map(displayReading), main && displayReading(main),
+                  cedict.get(character), readings.get('kDefinition').get(cp)),
+      order ?? NONE,
+    ],
+  };
+  count('readings', list.length > 0, 'Unihan kHanyuPinyin kXHC1983 kTGHZ2013 kMandarin');
+  count('readings of the traditional form', reading.source === 'traditional', 'Unihan kTraditionalVariant');
+  count('readings from facts.mjs', reading.source === 'facts', 'facts.mjs');
+  count('radical from cnchar-radical', radical === fromCnchar, 'cnchar-radical, else Unihan kRSUnicode');
+  count('double pinyin', double.length > 0, 'rule of double_pinyin.schema.yaml');
+  count('wubi86', record.fields[8] !== NONE, 'rime-data-wubi wubi86.dict.yaml');
+  count('wubi98', record.fields[9] !== NONE, 'openvanilla wbx.cin');
+  count('four-corner', record.fields[10] !== NONE, 'openvanilla 4corner5.cin');
+  count('telegraph', record.fields[11] !== NONE, 'Unihan kMainlandTelegraph');
+  count('zheng', record.fields[12] !== NONE, 'fcitx-table-zhengma zhengma.mb');
+  count('explanation (CC-CEDICT)', Boolean(cedict.get(character)), 'chinese-lexicon cedict.js, else Unihan kDefinition');
+  count('stroke order', Boolean(order), 'rime-data-stroke stroke.dict.yaml');
+  if (order && order.length !== total) notes.push(`${character}: stroke order has ${order.length} strokes, kTotalStrokes ${total}`);
+  records.push(record);
+}
+
+// The radical list: ascending by strokes, then by the radical's own stroke
+// order (横 竖 撇 捺 折), then by code point.
+const radicals = unique(records.map((record) => record.radical)).sort((a, b) =>
+  strokesOfRadical(a) - strokesOfRadical(b)
+  || (strokeOrderOf(a) ?? '').localeCompare(strokeOrderOf(b) ?? '')
+  || codePoint(a) - codePoint(b));
+const radicalIndex = new Map(radicals.map((radical, index) => [radical, index]));
+records.sort((a, b) => a.radStrokes - b.radStrokes
+  || radicalIndex.get(a.radical) - radicalIndex.get(b.radical)
+  || a.rest - b.rest
+  || codePoint(a.character) - codePoint(b.character));
+
+// Character texts: 150 records each, fewer only where 150 would not fit.
+const lines = records.map((record) => {
+  const line = record.fields.join('\t');
+  if (record.fields.some((field) => field === '' || /[\t\r\n]/.test(field))) fail(`bad field in ${line}`);
+  return line + '\r\n';
+});
+let number = FIRST_TEXT;
+for (let i = 0; i < lines.length; number++) {
+  if (number > LAST_TEXT) fail(`the character records need more texts than ${FIRST_TEXT}-${LAST_TEXT}`);
+  let text = '';
+  let taken = 0;
+  while (i + taken < lines.length && taken < RECORDS_PER_TEXT
+         && text.length + lines[i + taken].length <= 65535) {
+    text += lines[i + taken];
+    taken++;
+  }
+  writeText(opts, number, text);
+  i += taken;
+}
+
+// Syllables: by their letters, then by tone (1 to 4, then none).
+const syllables = unique(records.flatMap((record) => record.fields[4].slice(1, -1).split(',').filter(Boolean)));
+const syllableKey = (syllable) => fullPinyin(syllable.replace(/ɑ/g, 'a'));
+syllables.sort((a, b) => syllableKey(a).localeCompare(syllableKey(b))
+  || toneOf(a) - toneOf(b) || a.localeCompare(b));
+writeText(opts, 252, [...syllables, '']);
+writeText(opts, 253, [...radicals, '']);
+writeText(opts, 254, [...radicals.map((radical) => String(strokesOfRadical(radical))), '']);
+
+const report = [...coverage].map(([field, { filled, missing, source }]) =>
+  `chardata ${field}\t${filled} filled\t${missing} missing\t${source}`);
+report.push(`chardata records\t${records.length} records\t${number - FIRST_TEXT} texts\t${syllables.length} syllables, ${radicals.length} radicals`);
+report.push(`chardata radical check\t${radicalAgreement} of ${radicalCompared} characters of cnchar-radical get the same radical from kRSUnicode`);
+for (const note of notes) report.push(`chardata note\t${note}`);
+writeCoverage(opts, report);

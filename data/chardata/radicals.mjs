@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The radical each character is filed under, in the modern system of
+// dictionaries: cnchar-radical's assignment where it has the character, else
+// Unihan's Kangxi radical (kRSUnicode) turned into its modern form.
+
+import fs from 'node:fs';
+import { debianFile, fail } from '../lib/pipeline.mjs';
+
+// Kangxi radicals that modern dictionaries file under several forms, by where
+// the component stands: the forms besides the radical's own character. The
+// form whose strokes begin or end the character's stroke order is taken.
+const POSITIONAL_FORMS = {
+  9: ['亻'], 18: ['刂'], 61: ['忄'], 64: ['扌'], 66: ['攵'], 85: ['氵'], 86: ['灬'],
+  87: ['爫'], 93: ['牜'], 94: ['犭'], 96: ['王'], 113: ['礻'], 122: ['罒'], 125: ['耂'],
+  130: ['月'], 145: ['衤'], 146: ['覀', '西'], 163: ['阝'], 170: ['阝'],
+};
+
+// Kangxi radicals whose modern form replaces the old one wherever it stands.
+const MODERN_FORMS = { 140: '艹', 162: '辶' };
+
+// The cnchar-radical table: radical -> "strokes:" then character and
+// structure letter pairs, inside the JSON.parse('…') literals of its bundle.
+// The literal is read as data; the bundle itself is never run.
+export function readCncharRadicals(file) {
+  const source = fs.readFileSync(file, 'utf8');
+  for (const [, literal] of source.matchAll(/JSON\.parse\('(.*?)'\)/g)) {
+    if (!literal.startsWith('{"*":')) continue;
+    const table = JSON.parse(literal);
+    const radicalOf = new Map();
+    for (const [radical, entry] of Object.entries(table)) {
+      if (radical === '*') continue;
+      const characters = [...entry.slice(entry.indexOf(':') + 1)];
+      for (let i = 0; i < characters.length; i += 2) radicalOf.set(characters[i], radical);
+    }
+    return radicalOf;
+  }
+  fail(`${file}: no radical table found`);
+}
+
+// Kangxi radical number (with ' for the simplified form) -> its character,
+// from Unicode's CJKRadicals.txt.
+export function readKangxiRadicals() {
+  const file = debianFile('unicode-data', '/usr/share/unicode/CJKRadicals.txt');
+  const forms = new Map();
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    const fields = line.split(';').map((field) => field.trim());
+    if (fields.length !== 3 || line.startsWith('#')) continue;
+    forms.set(fields[0], String.fromCodePoint(parseInt(fields[2], 16)));
+  }
+  if (forms.size < 214) fail(`${file}: only ${forms.size} radicals`);
+  return forms;
+}
+
+// The modern radical form of `character` from its kRSUnicode value
+// ("154'.6"), choosing among positional forms by stroke order.
+export function modernRadical(character, rsUnicode, kangxi, strokeOrderOf) {
+  const match = /^(\d+)('*)\./.exec(rsUnicode ?? '');
+  if (!match) return null;
+  const number = Number(match[1]);
+  const base = kangxi.get(match[1] + match[2]) ?? kangxi.get(match[1]);
+  const candidates = [base, ...(POSITIONAL_FORMS[number] ?? [])];
+  if (candidates.includes(character)) return character;
+  if (match[2]) return base;
+  const order = strokeOrderOf(character) ?? '';
+  const longest = (forms) => forms.sort((a, b) => strokeOrderOf(b).length - strokeOrderOf(a).length)[0];
+  const known = candidates.filter((form) => strokeOrderOf(form) && strokeOrderOf(form).length < order.length);
+  const prefix = known.filter((form) => order.startsWith(strokeOrderOf(form)));
+  if (prefix.length) return longest(prefix);
+  const suffix = known.filter((form) => order.endsWith(strokeOrderOf(form)));
+  if (suffix.length) return longest(suffix);
+  return MODERN_FORMS[number] ?? base;
+}
