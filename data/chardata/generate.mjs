@@ -204,9 +204,8 @@ for (let cp = 0x4E00; cp <= 0x9FA5; cp++) {
     ],
   };
   count('readings', list.length > 0, 'Unihan kHanyuPinyin kXHC1983 kTGHZ2013 kMandarin');
-  count('readings of the traditional form', reading.source === 'traditional', 'Unihan kTraditionalVariant');
-  count('readings from facts.mjs', reading.source === 'facts', 'facts.mjs');
-  count('radical from cnchar-radical', radical === fromCnchar, 'cnchar-radical, else Unihan kRSUnicode');
+  if (reading.source !== 'unihan') notes.push(`${character}: readings from ${reading.source === 'facts' ? 'facts.mjs' : 'its traditional form'}`);
+  count('radical', true, 'cnchar-radical where it has the character, else Unihan kRSUnicode');
   count('double pinyin', double.length > 0, 'rule of double_pinyin.schema.yaml');
   count('wubi86', record.fields[8] !== NONE, 'rime-data-wubi wubi86.dict.yaml');
   count('wubi98', record.fields[9] !== NONE, 'openvanilla wbx.cin');
