@@ -144,8 +144,8 @@ export function countriesDocument(opts) {
   }
   if (missing.length) throw new Error(`capitals.tsv lacks the Chinese names of: ${missing.join(', ')}`);
   lines.push(
-    '　　资料来源：国家和地区、所属洲与面积取自 world-countries 5.1.0（mledoze/countries 项目，ODbL 1.0 许可），',
-    '人口取自 country-json 2.3.0，中文名称取自 Unicode CLDR 48.2；中国面积为官方公布的约960万平方千米。',
+    '　　资料来源：国家和地区、所属洲与面积取自 world-countries 5.1.0（mledoze/countries 项目，ODbL 1.0 许可），'
+      + '人口取自 country-json 2.3.0，中文名称取自 Unicode CLDR 48.2；中国面积为官方公布的约960万平方千米。',
     '',
   );
   return lines;

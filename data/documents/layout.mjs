@@ -90,10 +90,12 @@ export function alignTable(rows, { indent = 1, gap = 1 } = {}) {
       }
       line += cell;
       position += textWidth(cell);
-      // A cell that ends just short of a stop might reach past it when drawn:
-      // a space takes it safely past, so that its TABs land where planned.
-      const short = TAB_STOP - (position % TAB_STOP);
-      if (c < row.length - 1 && short < 0.15) {
+      // A cell with proportional characters that ends close to a stop may end
+      // on the other side of it when drawn: a space takes it safely past, so
+      // that its TABs land where planned. Full-width characters end exactly.
+      const offset = position % TAB_STOP;
+      const near = Math.min(offset, TAB_STOP - offset);
+      if (c < row.length - 1 && near > 1e-6 && near < 0.15) {
         line += ' ';
         position += ASCII_WIDTHS[' '];
       }
