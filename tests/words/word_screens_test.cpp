@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/look.h"
+#include "shell/screen_frame.h"
+#include "shell/screens.h"
+#include "shell/sub_screen.h"
+#include "texts/embedded_texts.h"
+#include "texts/string_store.h"
+#include "word_fixture.h"
+#include "words/word_entry.h"
+#include "words/word_list.h"
+
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace velundo;
+
+namespace {
+
+using ScreenFactory = SubScreen* (*)(QWidget*);
+
+QString Shown(QString stored) { return stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+// Types `text` into `box` as the desktop's input method would commit it.
+void Commit(QLineEdit* box, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(box, &event);
+}
+
+QStringList Items(const QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+void ClickItem(QListWidget* list, int row) {
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// The controls of an open word screen.
+struct Controls {
+    QLineEdit* text5;
+    QListWidget* list9;
+    QPlainTextEdit* text6;
+};
+
+Controls Find(SubScreen* screen) {
+    return {screen->findChild<QLineEdit*>(QStringLiteral("Text5")),
+            screen->findChild<QListWidget*>(QStringLiteral("List9")),
+            screen->findChild<QPlainTextEdit*>(QStringLiteral("Text6"))};
+}
+
+// Opens the screen made by `factory` over an owner, runs `checks` on it while
+// it is shown modally, then returns to the menu.
+void RunOpen(ScreenFactory factory, const std::function<void(SubScreen*, Controls)>& checks) {
+    QWidget owner;
+    owner.show();
+    std::unique_ptr<SubScreen> screen(factory(&owner));
+    QVERIFY(screen);
+    bool ran = false;
+    QTimer::singleShot(0, screen.get(), [&] {
+        const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
+        const Controls controls = Find(screen.get());
+        QVERIFY(controls.text5 && controls.list9 && controls.text6);
+        checks(screen.get(), controls);
+        ran = true;
+    });
+    screen->showModal();
+    QVERIFY(ran);
+}
+
+const QString kEnglishHelp = QStringLiteral(
+    "  \r\n\r\n\r\n                英汉词典\r\n\r\n\r\n\r\n"
+    "\u3000\u3000用键盘输入要查询的单词（全部或开头），然后\r\n点下面提示的单词，即可显示结果。\r\n");
+const QString kChineseHelp = QStringLiteral(
+    "\r\n\r\n\r\n                 汉英词典\r\n\r\n\r\n"
+    "\u3000\u3000用键盘输入要查询的汉字（全部或开头），然后点下面\r\n提示的单词，即可显示结果。\r\n");
+
+}  // namespace
+
+class WordScreensTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        InstallFontSubstitutions();
+        InstallEmbeddedTexts();   // fixture stores put it back when they go
+        SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
+    }
+
+    void opensWithItsControls_data() {
+        QTest::addColumn<void*>("factory");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("英汉词典") << reinterpret_cast<void*>(&CreateEnglishChineseScreen)
+                              << QStringLiteral("英汉词典") << QStringLiteral("请输入要查询的单词") << kEnglishHelp;
+        QTest::newRow("汉英词典") << reinterpret_cast<void*>(&CreateChineseEnglishScreen)
+                              << QStringLiteral("汉英词典") << QStringLiteral("请输入要查询的汉字") << kChineseHelp;
+    }
+
+    // Help text first, focus in the input box; Command1 returns to the menu.
+    void opensWithItsControls() {
+        QFETCH(void*, factory);
+        QFETCH(QString, caption);
+        QFETCH(QString, prompt);
+        QFETCH(QString, help);
+        ScopedResourceStore store(WordFixture());
+        RunOpen(reinterpret_cast<ScreenFactory>(factory), [&](SubScreen* screen, Controls c) {
+            QCOMPARE(screen->windowTitle(), caption);
+            QCOMPARE(screen->findChild<QGroupBox*>(QStringLiteral("Frame2"))->title(), caption);
+            QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("Label4"))->text(), prompt);
+            QCOMPARE(c.text6->toPlainText(), Shown(help));
+            QVERIFY(!c.text6->isReadOnly());
+            QCOMPARE(c.text5->text(), QString());
+            QCOMPARE(screen->focusWidget(), c.text5);
+            QCOMPARE(CloseReason(), kCloseReasonClose);
+            auto* command1 = screen->findChild<QPushButton*>(QStringLiteral("Command1"));
+            QCOMPARE(command1->text(), QStringLiteral("返回"));
+            QTest::mouseClick(command1, Qt::LeftButton);
+            QCOMPARE(CloseReason(), kCloseReasonReturn);
+        });
+    }
+
+    void englishInputRules() {
+        ScopedResourceStore store(WordFixture());
+        RunOpen(CreateEnglishChineseScreen, [](SubScreen*, Controls c) {
+            const QString help = c.text6->toPlainText();
+            QTest::keyClicks(c.text5, QStringLiteral("For"));
+            QCOMPARE(Items(c.list9), QStringList({"form", "format", "formation", "formula"}));
+            QCOMPARE(c.text6->toPlainText(), help);   // a search shows no entry
+
+            // Deleting the input, or typing one space, leaves the list.
+            c.text5->clear();
+            QCOMPARE(c.list9->count(), 4);
+            QTest::keyClick(c.text5, Qt::Key_Space);
+            QCOMPARE(c.text5->text(), QString());
+            QCOMPARE(c.list9->count(), 4);
+
+            // A first character outside "A" to "z" empties the list.
+            for (const QString& typed : {QStringLiteral("1a"), QStringLiteral(" a"), QStringLiteral("{")}) {
+                c.text5->setText(QStringLiteral("a"));
+                QCOMPARE(c.list9->count(), 5);
+                c.text5->setText(typed);
+                QVERIFY2(c.list9->count() == 0, qPrintable(typed));
+            }
+            c.text5->clear();
+            Commit(c.text5, QStringLiteral("火星"));
+            QCOMPARE(c.text5->text(), QStringLiteral("火星"));
+            QCOMPARE(c.list9->count(), 0);
+            QCOMPARE(c.text6->toPlainText(), help);
+        });
+    }
+
+    // Each listed item shows its own line: the second "absent" its second sense.
+    void englishItemsShowTheirOwnLine() {
+        ScopedResourceStore store(WordFixture());
+        RunOpen(CreateEnglishChineseScreen, [](SubScreen*, Controls c) {
+            QTest::keyClicks(c.text5, QStringLiteral("ABS"));
+            QCOMPARE(Items(c.list9), QStringList({"absent", "absent"}));
+            ClickItem(c.list9, 1);
+            QCOMPARE(c.text6->toPlainText(), Shown(FormatWordEntry(u"absent\ta.不在意的")));
+            ClickItem(c.list9, 0);
+            QCOMPARE(c.text6->toPlainText(),
+                     QStringLiteral("\n\n\n\n\tabsent\n\n\n\ta.不在场的；缺乏的"));
+
+            c.text5->setText(QStringLiteral("consul"));
+            QCOMPARE(Items(c.list9), QStringList({"consul", "consult"}));
+            ClickItem(c.list9, 0);
+            QCOMPARE(c.text6->toPlainText(), Shown(FormatWordEntry(u"consul\tn.领事")));
+        });
+    }
+
+    void chineseInputRules() {
+        ScopedResourceStore store(WordFixture());
+        RunOpen(CreateChineseEnglishScreen, [](SubScreen*, Controls c) {
+            const QString help = c.text6->toPlainText();
+            Commit(c.text5, QStringLiteral("请教"));
+            QCOMPARE(Items(c.list9), QStringList({"consult"}));
+            c.text5->clear();
+            QCOMPARE(c.list9->count(), 1);
+            QTest::keyClick(c.text5, Qt::Key_Space);
+            QCOMPARE(c.text5->text(), QString());
+            QCOMPARE(c.list9->count(), 1);
+
+            // The first character must be a two-byte GBK character.
+            for (const QString& typed : {QStringLiteral("a"), QStringLiteral("1"), QStringLiteral(" 火星"),
+                                         QStringLiteral("\U00020000")}) {
+                c.text5->setText(QStringLiteral("式"));
+                QCOMPARE(c.list9->count(), 3);
+                c.text5->setText(typed);
+                QVERIFY2(c.list9->count() == 0, qPrintable(typed));
+            }
+            QCOMPARE(c.text6->toPlainText(), help);
+        });
+    }
+
+    // Words are listed in lower case; each shows the line that matched.
+    void chineseItemsShowTheMatchedLine() {
+        ScopedResourceStore store(WordFixture());
+        RunOpen(CreateChineseEnglishScreen, [](SubScreen*, Controls c) {
+            Commit(c.text5, QStringLiteral("火星"));
+            QCOMPARE(Items(c.list9), QStringList({"mars"}));
+            ClickItem(c.list9, 0);
+            QCOMPARE(c.text6->toPlainText(), Shown(FormatWordEntry(u"Mars\tn.火星；战争")));
+
+            c.text5->clear();
+            Commit(c.text5, QStringLiteral("不在意"));
+            QCOMPARE(Items(c.list9), QStringList({"absent"}));
+            ClickItem(c.list9, 0);
+            QCOMPARE(c.text6->toPlainText(), Shown(FormatWordEntry(u"absent\ta.不在意的")));
+        });
+    }
+
+    // On the real data, every line of the list shows when its item is chosen.
+    // Each word's first two letters list it well below the cap.
+    void everyRealLineCanBeShown() {
+        const WordList words = LoadWordList();
+        QVERIFY(words.size() > 0);
+        QSet<QString> expected, starts;
+        for (int i = 0; i < words.size(); ++i) {
+            expected.insert(Shown(FormatWordEntry(words.line(i))));
+            starts.insert(words.foldedWord(i).left(2).toString());
+        }
+        RunOpen(CreateEnglishChineseScreen, [&](SubScreen*, Controls c) {
+            QSet<QString> shown;
+            for (const QString& start : starts) {
+                c.text5->setText(start);
+                QVERIFY(c.list9->count() > 0 && c.list9->count() < 1000);
+                for (int row = 0; row < c.list9->count(); ++row) {
+                    c.list9->setCurrentRow(row);
+                    shown.insert(c.text6->toPlainText());
+                }
+            }
+            QCOMPARE(shown, expected);
+        });
+    }
+};
+
+QTEST_MAIN(WordScreensTest)
+#include "word_screens_test.moc"

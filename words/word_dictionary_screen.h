@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "shell/sub_screen.h"
+#include "words/word_list.h"
+#include "words/word_search.h"
+
+#include <functional>
+#include <vector>
+
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace velundo {
+
+// What sets the two bilingual screens apart.
+struct WordDictionaryKind {
+    QString caption;   // window and frame caption
+    QString prompt;    // the label over the input box
+    QString help;      // the entry box's first text, CR LF line breaks
+    std::function<std::vector<WordHit>(const WordList&, const QString&)> find;
+};
+
+// 英汉词典 and 汉英词典: every change of the input box (Text5) lists the words
+// found (List9); choosing a listed word shows its line in the entry box
+// (Text6). An input that is empty or one space leaves the list as it is.
+class WordDictionaryScreen : public SubScreen {
+    Q_OBJECT
+public:
+    WordDictionaryScreen(QWidget* owner, WordDictionaryKind kind);
+
+protected:
+    void activate() override;
+
+private:
+    void search(const QString& typed);
+    void showEntry(int row);
+
+    WordDictionaryKind kind_;
+    WordList words_;
+    std::vector<int> listedLines_;   // the line of each List9 row
+    QLineEdit* text5_;
+    QListWidget* list9_;
+    QPlainTextEdit* text6_;
+};
+
+}  // namespace velundo

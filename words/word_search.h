@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "words/word_list.h"
+
+#include <QString>
+#include <vector>
+
+namespace velundo {
+
+// The English-Chinese list shows at most this many words.
+inline constexpr int kEnglishListCap = 1000;
+
+// One listed word and the line it stands for: clicking it shows that line.
+struct WordHit {
+    int line;
+    QString word;
+
+    bool operator==(const WordHit&) const = default;
+};
+
+// An input that starts no search and leaves the previous list on screen:
+// empty, or exactly one space.
+bool LeavesListAsIs(const QString& typed);
+
+// An English search starts with one of the ASCII characters "A" (65) to "z"
+// (122): the letters and the six signs between "Z" and "a".
+bool StartsEnglishSearch(const QString& typed);
+
+// A Chinese search starts with a two-byte GBK character: Chinese characters,
+// Chinese punctuation, full-width forms and the like.
+bool StartsChineseSearch(const QString& typed);
+
+// Every line whose word begins with `typed`, ignoring case, in stored order and
+// at most `cap` of them, each listed with its word as stored ("Africa"). None
+// unless StartsEnglishSearch(typed).
+std::vector<WordHit> FindEnglishWords(const WordList& list, const QString& typed,
+                                      int cap = kEnglishListCap);
+
+// Every line whose word or meanings hold `typed` anywhere, ignoring case, in
+// stored order, each listed with its word in lower case. None unless
+// StartsChineseSearch(typed).
+std::vector<WordHit> FindChineseWords(const WordList& list, const QString& typed);
+
+// The lines of `word` (ignoring case), in stored order.
+std::vector<int> LinesOfWord(const WordList& list, const QString& word);
+
+}  // namespace velundo
