@@ -1,0 +1,291 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Linux backend end to end: an Xvfb server of the test's own, the stand-in
+// game fake_winmine on it, real sweeps through X11GameAccess, and the clicks
+// the stand-in received compared with the clicks the board calls for.
+
+// Qt first: Xlib defines macros (Status, Bool) that Qt's headers refuse.
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "tools/minesweeper/sweep_board.h"
+#include "tools/minesweeper/x11_game_access.h"
+
+#include "tests/minesweeper/sweep_fakes.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+using namespace velundo::minesweeper;
+using namespace velundo::minesweeper::testing;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Starts `argv` with its standard output (or, with `outputFd` 3, that
+// descriptor) on a pipe; returns the child and the pipe's reading end.
+std::pair<pid_t, int> SpawnWithPipe(const std::vector<std::string>& args, int outputFd) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return {-1, -1};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], outputFd);
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = -1;
+    const int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (failed) {
+        close(fds[0]);
+        return {-1, -1};
+    }
+    return {child, fds[0]};
+}
+
+// One line from `fd`, waiting at most ten seconds.
+std::string ReadLine(int fd) {
+    std::string line;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd waiting{fd, POLLIN, 0};
+        if (poll(&waiting, 1, 100) <= 0)
+            continue;
+        char c = 0;
+        if (read(fd, &c, 1) != 1)
+            break;
+        if (c == '\n')
+            return line;
+        line += c;
+    }
+    return line;
+}
+
+void Stop(pid_t& child) {
+    if (child > 0) {
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+    }
+    child = -1;
+}
+
+// The stand-in game on the test's display.
+class StandInGame {
+public:
+    StandInGame(const Lines& rows, const std::string& version = "xp",
+                const std::string& title = "扫雷", int difficulty = 3) {
+        EXPECT_TRUE(folder_.isValid());
+        log_ = folder_.filePath(QStringLiteral("clicks.log")).toStdString();
+        Lines args{FAKE_WINMINE, "--version", version, "--title", title, "--log", log_,
+                   "--difficulty", std::to_string(difficulty)};
+        args.insert(args.end(), rows.begin(), rows.end());
+        int output = -1;
+        std::tie(pid_, output) = SpawnWithPipe(args, STDOUT_FILENO);
+        EXPECT_GT(pid_, 0) << "cannot start " << FAKE_WINMINE;
+        if (output >= 0) {
+            const std::string ready = ReadLine(output);
+            EXPECT_EQ(ready.rfind("ready ", 0), 0u) << ready;
+            window_ = ready.size() > 6 ? std::stoul(ready.substr(6)) : 0;
+            close(output);
+        }
+    }
+    ~StandInGame() { Stop(pid_); }
+
+    unsigned long window() const { return window_; }
+
+    // Every click the game received so far: a marker sent after them comes
+    // back last, in order, once they have all arrived.
+    Lines clicks() const {
+        Display* display = XOpenDisplay(nullptr);
+        EXPECT_NE(display, nullptr);
+        if (!display)
+            return {};
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window_;
+        event.xclient.message_type = XInternAtom(display, "VELUNDO_FAKE_MARK", False);
+        event.xclient.format = 32;
+        XSendEvent(display, window_, False, 0, &event);
+        XSync(display, False);
+        XCloseDisplay(display);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            Lines lines;
+            std::ifstream file(log_);
+            for (std::string line; std::getline(file, line);)
+                lines.push_back(line);
+            if (!lines.empty() && lines.back() == "mark") {
+                lines.pop_back();
+                return lines;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ADD_FAILURE() << "the stand-in game did not answer";
+        return {};
+    }
+
+private:
+    QTemporaryDir folder_;
+    std::string log_;
+    pid_t pid_ = -1;
+    unsigned long window_ = 0;
+};
+
+// The clicks a board calls for in a mode, as the stand-in logs them.
+Lines ExpectedClicks(const Lines& rows, SweepMode mode) {
+    Lines clicks;
+    const auto click = [&](unsigned button, int row, int column) {
+        const ClickPoint point = CellClickPoint(row, column);
+        const std::string at = std::to_string(point.x) + " " + std::to_string(point.y);
+        clicks.push_back("down " + std::to_string(button) + " " + at);
+        clicks.push_back("up " + std::to_string(button) + " " + at);
+    };
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        for (int column = 0; column < static_cast<int>(rows[row].size()); ++column) {
+            const char cell = rows[row][column];
+            if (cell == '*') {
+                if (mode != SweepMode::MarkSafe)
+                    click(3, row, column);
+            } else if (mode == SweepMode::MarkSafe) {
+                click(3, row, column);
+                click(3, row, column);
+            } else if (mode == SweepMode::Auto && cell == '.') {
+                click(1, row, column);
+            }
+        }
+    }
+    return clicks;
+}
+
+class X11SweepTest : public ::testing::Test {
+protected:
+    // One Xvfb server, with XTEST, on a display number it finds free.
+    static void SetUpTestSuite() {
+        int output = -1;
+        std::tie(xvfb_, output) = SpawnWithPipe(
+            {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+             "+extension", "XTEST"},
+            3);
+        ASSERT_GT(xvfb_, 0) << "cannot start Xvfb";
+        const std::string display = ReadLine(output);
+        close(output);
+        ASSERT_FALSE(display.empty()) << "Xvfb gave no display number";
+        setenv("DISPLAY", (":" + display).c_str(), 1);
+    }
+    static void TearDownTestSuite() { Stop(xvfb_); }
+
+    void SetUp() override {
+        ASSERT_GT(xvfb_, 0) << "no Xvfb";
+    }
+
+    SweepOutcome sweep(SweepMode mode, GameVersion version = GameVersion::WindowsXP) {
+        X11GameAccess game;
+        return SweepBoard(game, view, {version, mode, "0", true});
+    }
+
+    Timeline timeline;
+    FakeView view{timeline};
+    static pid_t xvfb_;
+};
+
+pid_t X11SweepTest::xvfb_ = -1;
+
+// Mines, covered safe cells, opened cells, a flagged mine and a wrong flag.
+const Lines kBoard = {"*..1*", "12F.f", "..0*."};
+
+TEST_F(X11SweepTest, EachModeSendsTheClicksTheBoardCallsFor) {
+    for (const SweepMode mode : {SweepMode::MarkMines, SweepMode::MarkSafe, SweepMode::Auto}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        StandInGame game(kBoard);
+        EXPECT_EQ(sweep(mode), SweepOutcome::Finished);
+        EXPECT_EQ(game.clicks(), ExpectedClicks(kBoard, mode));
+    }
+    EXPECT_EQ(view.caption, "共有雷数 4 个");
+    EXPECT_EQ(view.widthText, "雷区宽度 5");
+    EXPECT_EQ(view.heightText, "雷区高度 3");
+    EXPECT_EQ(view.difficultyText, "模式：自定义");
+    EXPECT_TRUE(Only(timeline, {"message box"}).empty());
+}
+
+TEST_F(X11SweepTest, Windows2000AddressesAndTheEnglishTitle) {
+    StandInGame game(kBoard, "2000", "Minesweeper", 1);
+    EXPECT_EQ(sweep(SweepMode::MarkMines, GameVersion::Windows2000), SweepOutcome::Finished);
+    EXPECT_EQ(game.clicks(), ExpectedClicks(kBoard, SweepMode::MarkMines));
+    EXPECT_EQ(view.difficultyText, "模式：中级");
+}
+
+TEST_F(X11SweepTest, CustomBoardOfNineRowsAndThirtyColumnsVisits270Cells) {
+    Lines rows(9, std::string(30, '.'));
+    rows[0][29] = '*';
+    rows[8][0] = '*';
+    rows[4][15] = '*';
+    StandInGame game(rows);
+    EXPECT_EQ(sweep(SweepMode::MarkSafe), SweepOutcome::Finished);
+    const Lines clicks = game.clicks();
+    EXPECT_EQ(clicks.size(), (270u - 3) * 4);
+    EXPECT_EQ(clicks, ExpectedClicks(rows, SweepMode::MarkSafe));
+}
+
+TEST_F(X11SweepTest, HeldEscStopsBeforeAnyCell) {
+    StandInGame game(kBoard);
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const KeyCode escape = XKeysymToKeycode(display, XK_Escape);
+    XTestFakeKeyEvent(display, escape, True, CurrentTime);
+    XSync(display, False);
+    const SweepOutcome outcome = sweep(SweepMode::MarkMines);
+    XTestFakeKeyEvent(display, escape, False, CurrentTime);
+    XSync(display, False);
+    XCloseDisplay(display);
+    EXPECT_EQ(outcome, SweepOutcome::Stopped);
+    EXPECT_TRUE(game.clicks().empty());
+}
+
+// XTEST clicks whatever is at a place of the screen: a window over the game
+// is never clicked; the game is raised above it first.
+TEST_F(X11SweepTest, CoveredGameIsRaisedAndNothingElseIsClicked) {
+    StandInGame game(kBoard);
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const int screen = DefaultScreen(display);
+    const Window cover = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, 600, 400,
+                                             0, 0, 0);
+    XSelectInput(display, cover, ButtonPressMask | ButtonReleaseMask);
+    XMapRaised(display, cover);
+    XSync(display, False);
+
+    EXPECT_EQ(sweep(SweepMode::MarkMines), SweepOutcome::Finished);
+    EXPECT_EQ(game.clicks(), ExpectedClicks(kBoard, SweepMode::MarkMines));
+    XSync(display, False);
+    XEvent event;
+    EXPECT_FALSE(XCheckWindowEvent(display, cover, ButtonPressMask | ButtonReleaseMask, &event));
+    XCloseDisplay(display);
+}
+
+TEST_F(X11SweepTest, NoGameWindowOffersToStartTheGame) {
+    EXPECT_EQ(sweep(SweepMode::Auto), SweepOutcome::NotRunning);
+    EXPECT_EQ(Only(timeline, {"message box"}), Lines{"message box 扫雷未运行: 你还没有打开扫雷 (i)"});
+    EXPECT_EQ(Only(timeline, {"ask"}).size(), 1u);
+}
+
+}  // namespace
