@@ -19,32 +19,21 @@ const WordList& Words() {
     return words;
 }
 
-// The longest lists and a key found nowhere (a full scan).
-void BM_EnglishKeystroke(benchmark::State& state, const char* typed) {
+// The longest lists and keys found nowhere (a full scan).
+void BM_Keystroke(benchmark::State& state, WordFinder find, const char* typed) {
     const QString key = QString::fromUtf8(typed);
     size_t found = 0;
     for (auto _ : state) {
-        found = FindEnglishWords(Words(), key).size();
+        found = find(Words(), key).size();
         benchmark::DoNotOptimize(found);
     }
     state.SetLabel(std::to_string(found) + " words");
 }
-BENCHMARK_CAPTURE(BM_EnglishKeystroke, s, "s")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_EnglishKeystroke, C, "C")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_EnglishKeystroke, none, "qqq")->Unit(benchmark::kMicrosecond);
-
-void BM_ChineseKeystroke(benchmark::State& state, const char* typed) {
-    const QString key = QString::fromUtf8(typed);
-    size_t found = 0;
-    for (auto _ : state) {
-        found = FindChineseWords(Words(), key).size();
-        benchmark::DoNotOptimize(found);
-    }
-    state.SetLabel(std::to_string(found) + " words");
-}
-BENCHMARK_CAPTURE(BM_ChineseKeystroke, de, "的")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ChineseKeystroke, shangwu, "上午")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ChineseKeystroke, none, "龘龘")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, english_s, FindEnglishWords, "s")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, english_C, FindEnglishWords, "C")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, english_none, FindEnglishWords, "qqq")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, chinese_de, FindChineseWords, "的")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, chinese_none, FindChineseWords, "龘龘")->Unit(benchmark::kMicrosecond);
 
 // Opening a screen builds the list once.
 void BM_LoadWordList(benchmark::State& state) {

@@ -21,9 +21,8 @@ const QString kHelp = QStringLiteral(
 
 // 英汉词典: English words found by their beginning.
 SubScreen* CreateEnglishChineseScreen(QWidget* owner) {
-    return new WordDictionaryScreen(
-        owner, {QStringLiteral("英汉词典"), QStringLiteral("请输入要查询的单词"), kHelp,
-                [](const WordList& words, const QString& typed) { return FindEnglishWords(words, typed); }});
+    return new WordDictionaryScreen(owner, {QStringLiteral("英汉词典"), QStringLiteral("请输入要查询的单词"),
+                                            kHelp, FindEnglishWords});
 }
 
 }  // namespace velundo

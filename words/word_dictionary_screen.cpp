@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 
 namespace velundo {
@@ -75,6 +76,8 @@ WordDictionaryScreen::WordDictionaryScreen(QWidget* owner, WordDictionaryKind ki
     text6_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text6_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text6_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A narrow margin, as the help's longest line was laid out to fill the box.
+    text6_->document()->setDocumentMargin(2);
     SetBoxBackground(text6_, kScreenBackground);
     text6_->setPlainText(ForTextBox(kind_.help));
 }

@@ -5,7 +5,6 @@
 #include "words/word_list.h"
 #include "words/word_search.h"
 
-#include <functional>
 #include <vector>
 
 class QLineEdit;
@@ -19,7 +18,7 @@ struct WordDictionaryKind {
     QString caption;   // window and frame caption
     QString prompt;    // the label over the input box
     QString help;      // the entry box's first text, CR LF line breaks
-    std::function<std::vector<WordHit>(const WordList&, const QString&)> find;
+    WordFinder find;
 };
 
 // 英汉词典 and 汉英词典: every change of the input box (Text5) lists the words

@@ -13,12 +13,12 @@ bool StartsEnglishSearch(const QString& typed) {
 
 bool StartsChineseSearch(const QString& typed) { return IsTwoByteGbk(FirstCharacter(typed)); }
 
-std::vector<WordHit> FindEnglishWords(const WordList& list, const QString& typed, int cap) {
+std::vector<WordHit> FindEnglishWords(const WordList& list, const QString& typed) {
     std::vector<WordHit> hits;
     if (!StartsEnglishSearch(typed))
         return hits;
     const QString key = typed.toLower();
-    for (int i = 0; i < list.size() && int(hits.size()) < cap; ++i) {
+    for (int i = 0; i < list.size() && int(hits.size()) < kEnglishListCap; ++i) {
         if (list.foldedLine(i).startsWith(key))
             hits.push_back({i, list.word(i).toString()});
     }

@@ -31,11 +31,13 @@ bool StartsEnglishSearch(const QString& typed);
 // Chinese punctuation, full-width forms and the like.
 bool StartsChineseSearch(const QString& typed);
 
+// A search of the word list for what the user typed.
+using WordFinder = std::vector<WordHit> (*)(const WordList& list, const QString& typed);
+
 // Every line whose word begins with `typed`, ignoring case, in stored order and
-// at most `cap` of them, each listed with its word as stored ("Africa"). None
-// unless StartsEnglishSearch(typed).
-std::vector<WordHit> FindEnglishWords(const WordList& list, const QString& typed,
-                                      int cap = kEnglishListCap);
+// at most kEnglishListCap of them, each listed with its word as stored
+// ("Africa"). None unless StartsEnglishSearch(typed).
+std::vector<WordHit> FindEnglishWords(const WordList& list, const QString& typed);
 
 // Every line whose word or meanings hold `typed` anywhere, ignoring case, in
 // stored order, each listed with its word in lower case. None unless

@@ -8,12 +8,14 @@ namespace velundo::cli {
 
 namespace {
 
-void PrintWords(const std::vector<WordHit>& hits) {
+// Prints the words a screen would list for `typed`, one a line.
+int PrintWords(WordFinder find, const QString& typed) {
     QString out;
-    for (const WordHit& hit : hits)
+    for (const WordHit& hit : find(LoadWordList(), typed))
         out += hit.word + u'\n';
     if (!out.isEmpty())
         PrintText(out);
+    return 0;
 }
 
 int ListEnglishWords(const QStringList& args) {
@@ -21,8 +23,15 @@ int ListEnglishWords(const QStringList& args) {
         return UsageError("en needs one word or the beginning of one");
     if (!StartsEnglishSearch(args[0]))
         return UsageError("en: the word must begin with a letter (A to z)");
-    PrintWords(FindEnglishWords(LoadWordList(), args[0]));
-    return 0;
+    return PrintWords(FindEnglishWords, args[0]);
+}
+
+int ListChineseWords(const QStringList& args) {
+    if (args.size() != 1 || args[0].isEmpty())
+        return UsageError("zh needs one Chinese text");
+    if (!StartsChineseSearch(args[0]))
+        return UsageError("zh: the text must begin with a Chinese character or sign (two-byte GBK)");
+    return PrintWords(FindChineseWords, args[0]);
 }
 
 int ShowEnglishEntry(const QStringList& args) {
@@ -37,15 +46,6 @@ int ShowEnglishEntry(const QStringList& args) {
     for (int line : lines)
         out += FormatWordEntry(list.line(line)) + QStringLiteral("\r\n");
     PrintText(out);
-    return 0;
-}
-
-int ListChineseWords(const QStringList& args) {
-    if (args.size() != 1 || args[0].isEmpty())
-        return UsageError("zh needs one Chinese text");
-    if (!StartsChineseSearch(args[0]))
-        return UsageError("zh: the text must begin with a Chinese character or sign (two-byte GBK)");
-    PrintWords(FindChineseWords(LoadWordList(), args[0]));
     return 0;
 }
 
