@@ -51,15 +51,14 @@ export function readCedict(file) {
     if ([...simplified].length !== 1 && [...traditional].length !== 1) continue;
     const reading = markTone(pinyin);
     if (!reading) continue;
-    const item = {
-      reading: normalizeReading(reading),
-      senses: senses.split('/').filter((sense) => !sense.startsWith('CL:')).map(tidySense).filter(Boolean),
-    };
-    if (item.senses.length === 0) continue;
+    const tidied = senses.split('/').filter((sense) => !sense.startsWith('CL:')).map(tidySense).filter(Boolean);
     for (const character of new Set([simplified, traditional])) {
       if ([...character].length !== 1) continue;
+      // "variant of 乾" says nothing under 乾 itself.
+      const own = tidied.filter((sense) => !new RegExp(`variant of ${character}(?![^ ;,)])`).test(sense));
+      if (own.length === 0) continue;
       if (!entries.has(character)) entries.set(character, []);
-      entries.get(character).push(item);
+      entries.get(character).push({ reading: normalizeReading(reading), senses: own });
     }
   }
   return entries;

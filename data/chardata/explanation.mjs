@@ -9,9 +9,9 @@ import { displayReading } from './pinyin.mjs';
 
 // Longest explanation kept, in UTF-16 code units: 150 whole records must fit
 // in one text of 65,535 units.
-const MAX_EXPLANATION = 300;
+const MAX_EXPLANATION = 320;
 // Longest item: an entry's senses are joined with "; " up to this length.
-const MAX_ITEM = 80;
+const MAX_ITEM = 100;
 
 const clean = (text) => text.replace(/[●\t\r\n]+/g, ' ').replace(/ {2,}/g, ' ').trim();
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Readings that no Unihan field gives. These characters are old one-character
-// abbreviations of units of measure, read as the two syllables of the unit's
-// name (兙 = 十克, decagram; 嗧 = 加仑, gallon).
-export const UNIT_READINGS = {
-  兙: ['shíkè'],
-  兡: ['bǎikè'],
-  嗧: ['jiālún'],
-  瓧: ['shíwǎ'],
-  瓰: ['fēnwǎ'],
-  瓱: ['háowǎ'],
-  甅: ['líwǎ'],
+// Characters that no Unihan field gives a reading for. They are old
+// one-character forms of units of measure, read as the syllables of the
+// unit's name; the record joins the syllables into one reading ("shíkè").
+export const UNIT_CHARACTERS = {
+  兙: { syllables: ['shí', 'kè'], sense: 'decagram (old one-character form of 十克)' },
+  兡: { syllables: ['bǎi', 'kè'], sense: 'hectogram (old one-character form of 百克)' },
+  嗧: { syllables: ['jiā', 'lún'], sense: 'gallon (old one-character form of 加仑)' },
+  瓧: { syllables: ['shí', 'wǎ'], sense: 'decawatt (old one-character form of 十瓦)' },
+  瓰: { syllables: ['fēn', 'wǎ'], sense: 'deciwatt (old one-character form of 分瓦)' },
+  瓱: { syllables: ['háo', 'wǎ'], sense: 'milliwatt (old one-character form of 毫瓦)' },
+  甅: { syllables: ['lí', 'wǎ'], sense: 'centiwatt (old one-character form of 厘瓦)' },
 };

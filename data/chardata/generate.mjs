@@ -29,10 +29,10 @@
 //                (in the order of text 253), remaining strokes, code point.
 //                A record is 19 TAB-separated fields:
 //                  1 character  2 radical  3 radical strokes  4 remaining strokes
-//                  5 readings, each followed by a comma, in double quotes
-//                    ("gǔ,jiǎ,"; an a without tone mark is written ɑ)
-//                  6 initial of the main reading  7 full pinyin ("gu,jia")
-//                  8 double pinyin, 自然码 ("gu,jw")  9 Wubi 86  10 Wubi 98
+//                  5 readings, the main one first, each followed by a comma,
+//                    in double quotes ("jiǎ,gǔ,"; an a without tone mark is ɑ)
+//                  6 initial of the main reading  7 full pinyin ("jia,gu")
+//                  8 double pinyin, 自然码 ("jw,gu")  9 Wubi 86  10 Wubi 98
 //                  11 four-corner  12 telegraph  13 Zheng ("fjlo,fl")
 //                  14 导码 15 太空码 16 太极码 17 部首输入: always 无 (no open table)
 //                  18 explanation: the character, its traditional form in
@@ -51,7 +51,7 @@ import {
   readCin, readFcitxTable, readRimeDictionary, readStrokeOrders, wubiCodes, zhengCodes,
 } from './code_tables.mjs';
 import { explanation } from './explanation.mjs';
-import { UNIT_READINGS } from './facts.mjs';
+import { UNIT_CHARACTERS } from './facts.mjs';
 import {
   displayReading, fullPinyin, initialOf, loadDoublePinyin, normalizeReading, toneOf,
 } from './pinyin.mjs';
@@ -84,6 +84,7 @@ const fourCorner = readCin('openvanilla-imgeneric-data-zh-tw', `${ov}/4corner5.c
 const zheng = readFcitxTable('fcitx-table-zhengma', '/usr/share/fcitx/table/zhengma.mb');
 
 const codePoint = (character) => character.codePointAt(0);
+const unique = (items) => [...new Set(items)];
 const strokeOrderOf = (character) => strokeOrders.get(character);
 const totalStrokesOf = (character) => {
   const value = irg.get('kTotalStrokes').get(codePoint(character));
@@ -101,14 +102,16 @@ function unihanReadings(field, cp) {
 
 // The readings of a character: those of the Hanyu Da Zidian, the Xiandai
 // Hanyu Cidian, the Tongyong Guifan Hanzi Zidian and kMandarin, in first-seen
-// order, at most six. When there are more, the readings of today's
-// dictionaries are kept before the older ones.
+// order, at most six, except that the main reading (kMandarin's first) comes
+// first. When there are more, the readings of today's dictionaries are kept
+// before the older ones.
 function readingsOf(character) {
   const cp = codePoint(character);
+  const main = unihanReadings('kMandarin', cp).slice(0, 1);
   const modern = ['kXHC1983', 'kTGHZ2013', 'kMandarin'].flatMap((field) => unihanReadings(field, cp));
-  const all = [...new Set([...unihanReadings('kHanyuPinyin', cp), ...modern])];
+  const all = unique([...main, ...unihanReadings('kHanyuPinyin', cp), ...modern]);
   if (all.length <= MAX_READINGS) return all;
-  const kept = new Set([...new Set(modern)].slice(0, MAX_READINGS));
+  const kept = new Set(unique([...main, ...modern]).slice(0, MAX_READINGS));
   for (const reading of all) if (kept.size < MAX_READINGS) kept.add(reading);
   return all.filter((reading) => kept.has(reading));
 }
@@ -125,12 +128,12 @@ function resolveReadings(character) {
     const inherited = readingsOf(form);
     if (inherited.length) return { list: inherited, source: 'traditional' };
   }
-  if (UNIT_READINGS[character]) return { list: UNIT_READINGS[character].map(normalizeReading), source: 'facts' };
+  const unit = UNIT_CHARACTERS[character];
+  if (unit) return { list: [normalizeReading(unit.syllables.join(''))], source: 'facts' };
   return { list: [], source: 'none' };
 }
 
 const joined = (codes) => (codes && codes.length ? codes.join(',') : NONE);
-const unique = (items) => [...new Set(items)];
 
 // The radical: cnchar-radical's, else the one derived from kRSUnicode; a
 // radical with more strokes than the character itself is no radical of it
@@ -180,10 +183,12 @@ for (let cp = 0x4E00; cp <= 0x9FA5; cp++) {
   const rest = total - radStrokes;
 
   const list = reading.list;
-  const mandarin = unihanReadings('kMandarin', cp).find((item) => list.includes(item));
-  const main = mandarin ?? list[0];
+  const main = list[0];
   const full = unique(list.map(fullPinyin));
-  const double = unique(full.map(doublePinyin).filter(Boolean));
+  const unit = reading.source === 'facts' ? UNIT_CHARACTERS[character] : undefined;
+  const syllables = unit ? [unit.syllables.map(fullPinyin)] : full.map((item) => [item]);
+  const double = unique(syllables.map((parts) => parts.map(doublePinyin))
+    .filter((keys) => keys.every(Boolean)).map((keys) => keys.join('')));
   const order = strokeOrderOf(character);
   const record = {
     character, radical, radStrokes, rest, order: order ?? '',
@@ -199,7 +204,7 @@ for (let cp = 0x4E00; cp <= 0x9FA5; cp++) {
       joined(zhengCodes(zheng.get(character))),
       NONE, NONE, NONE, NONE,
       explanation(character, traditionalFormsOf(character), list.map(displayReading), main && displayReading(main),
-                  cedict.get(character), readings.get('kDefinition').get(cp)),
+                  cedict.get(character), unit?.sense ?? readings.get('kDefinition').get(cp)),
       order ?? NONE,
     ],
   };

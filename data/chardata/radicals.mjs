@@ -15,6 +15,11 @@ const POSITIONAL_FORMS = {
   130: ['月'], 145: ['衤'], 146: ['覀', '西'], 163: ['阝'], 170: ['阝'],
 };
 
+// Other stroke orders under which a form occurs in the stroke table: the
+// 月 of the flesh radical written with two dots or a dot and a rising stroke,
+// or with a vertical first stroke.
+const OTHER_SHAPES = { 月: ['3544', '3541', '2511'] };
+
 // Kangxi radicals whose modern form replaces the old one wherever it stands.
 const MODERN_FORMS = { 140: '艹', 162: '辶' };
 
@@ -62,11 +67,10 @@ export function modernRadical(character, rsUnicode, kangxi, strokeOrderOf) {
   if (candidates.includes(character)) return character;
   if (match[2]) return base;
   const order = strokeOrderOf(character) ?? '';
-  const longest = (forms) => forms.sort((a, b) => strokeOrderOf(b).length - strokeOrderOf(a).length)[0];
-  const known = candidates.filter((form) => strokeOrderOf(form) && strokeOrderOf(form).length < order.length);
-  const prefix = known.filter((form) => order.startsWith(strokeOrderOf(form)));
-  if (prefix.length) return longest(prefix);
-  const suffix = known.filter((form) => order.endsWith(strokeOrderOf(form)));
-  if (suffix.length) return longest(suffix);
-  return MODERN_FORMS[number] ?? base;
+  const shapes = candidates.flatMap((form) => [strokeOrderOf(form), ...(OTHER_SHAPES[form] ?? [])]
+    .filter((shape) => shape && shape.length < order.length).map((shape) => ({ form, shape })));
+  const longest = (found) => found.sort((a, b) => b.shape.length - a.shape.length)[0]?.form;
+  return longest(shapes.filter(({ shape }) => order.startsWith(shape)))
+    ?? longest(shapes.filter(({ shape }) => order.endsWith(shape)))
+    ?? MODERN_FORMS[number] ?? base;
 }

@@ -127,7 +127,7 @@ TEST(CharacterRecords, FieldShapes) {
         {4, "(?:[0-9]|[12][0-9]|3[0-5])"},
         {6, "(?:[abcdefghjklmnopqrstuwxyz]|ch|sh|zh)"},
         {7, "[a-z]+(?:,[a-z]+)*|无"},
-        {8, "[a-z;]{1,2}(?:,[a-z;]{1,2})*|无"},
+        {8, "[a-z;]{1,4}(?:,[a-z;]{1,4})*|无"},
         {9, "[a-y]{1,4}(?:,[a-y]{1,4})*|无"},
         {10, "[a-y]{1,4}(?:,[a-y]{1,4})*|无"},
         {11, "[0-9]{4,6}|无"},
@@ -283,12 +283,14 @@ struct Known {
 };
 
 // Known fields of a few characters, where the sources agree with the
-// dictionaries; readings are checked as "holds this reading".
+// dictionaries; readings and pinyin codes are checked as "holds this one".
 constexpr Known kKnown[] = {
     {"贾", 2, "贝"}, {"贾", 3, "4"}, {"贾", 4, "6"}, {"贾", 5, "gǔ"}, {"贾", 5, "jiǎ"},
-    {"贾", 7, "gu,jia"}, {"贾", 8, "gu,jw"}, {"贾", 9, "smu"}, {"贾", 10, "smu"},
+    {"贾", 6, "j"}, {"贾", 7, "jia"}, {"贾", 7, "gu"}, {"贾", 8, "jw"}, {"贾", 8, "gu"},
+    {"贾", 9, "smu"}, {"贾", 10, "smu"},
     {"贾", 11, "10802"}, {"贾", 12, "6328"}, {"贾", 13, "fjlo,fl"}, {"贾", 19, "1252212534"},
     {"啊", 9, "kbs,kbsk"}, {"啊", 5, "ā"}, {"啊", 5, "ɑ"}, {"啊", 6, "a"},
+    {"兙", 5, "shíkè"}, {"兙", 8, "uike"}, {"胊", 2, "月"}, {"腎", 2, "月"}, {"這", 6, "zh"},
     {"卝", 5, "guàn"}, {"卝", 9, "gjgd"}, {"卝", 10, "hghg"}, {"卝", 19, "2121"},
     {"彼", 9, "thc,thcy"}, {"彼", 12, "1764"},
     {"国", 2, "囗"}, {"国", 3, "3"}, {"国", 4, "5"}, {"国", 12, "0948"},
@@ -310,8 +312,7 @@ TEST_P(KnownRecord, HoldsValue) {
     if (known.field == 5)
         EXPECT_TRUE(ReadingsOf(record).contains(value)) << record[4].toStdString();
     else if (known.field == 7 || known.field == 8)
-        EXPECT_TRUE(record[known.field - 1].split(u',').contains(value) || record[known.field - 1] == value)
-            << record[known.field - 1].toStdString();
+        EXPECT_TRUE(record[known.field - 1].split(u',').contains(value)) << record[known.field - 1].toStdString();
     else
         EXPECT_EQ(record[known.field - 1], value);
 }
@@ -322,8 +323,11 @@ INSTANTIATE_TEST_SUITE_P(Characters, KnownRecord, testing::ValuesIn(kKnown),
                                     std::to_string(info.param.field);
                          });
 
-// 贾 is the simplified form of 賈: its explanation says so.
-TEST(CharacterRecords, ExplanationNamesTraditionalForm) {
-    EXPECT_TRUE(RecordOf(QStringLiteral("贾")).value(17).startsWith(QStringLiteral("贾（賈）●")));
+// The main reading comes first; 贾 is the simplified form of 賈 and its
+// explanation says so.
+TEST(CharacterRecords, MainReadingFirstAndTraditionalForm) {
+    EXPECT_TRUE(RecordOf(QStringLiteral("贾")).value(4).startsWith(QStringLiteral("\"jiǎ,")));
+    EXPECT_TRUE(RecordOf(QStringLiteral("的")).value(4).startsWith(QStringLiteral("\"de,")));
+    EXPECT_TRUE(RecordOf(QStringLiteral("贾")).value(17).startsWith(QStringLiteral("贾（賈）●jiǎ●")));
     EXPECT_TRUE(RecordOf(QStringLiteral("彼")).value(17).startsWith(QStringLiteral("彼●bǐ●")));
 }
