@@ -12,6 +12,7 @@
 
 #include "tests/minesweeper/sweep_fakes.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -280,6 +281,54 @@ TEST_F(X11SweepTest, CoveredGameIsRaisedAndNothingElseIsClicked) {
     XEvent event;
     EXPECT_FALSE(XCheckWindowEvent(display, cover, ButtonPressMask | ButtonReleaseMask, &event));
     XCloseDisplay(display);
+}
+
+// A game whose memory we may not read (here: the test's own, read by a child
+// that gave up its rights) is reported with the cause, not as a silent sweep.
+TEST_F(X11SweepTest, RefusedReadIsExplained) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 100, 100,
+                                              0, 0, 0);
+    const std::string title = "扫雷";
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
+                    XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
+    const long pid = getpid();
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+    XMapWindow(display, window);
+    XSync(display, False);
+
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
+        X11GameAccess game;
+        const OpenResult opened = game.openGame();
+        const std::string answer = std::to_string(opened.status) + " " + opened.message;
+        const bool written = write(fds[1], answer.data(), answer.size()) == ssize_t(answer.size());
+        _exit(written ? 0 : 4);
+    }
+    close(fds[1]);
+    std::string answer;
+    char buffer[512];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    XCloseDisplay(display);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    // Without root the child keeps our user, and Yama alone may refuse it.
+    if (getuid() != 0 && answer.rfind(std::to_string(OpenResult::Opened), 0) == 0)
+        GTEST_SKIP() << "this system lets a process read its parent";
+    EXPECT_EQ(answer.rfind(std::to_string(OpenResult::Failed) + " 系统不允许本程序读取扫雷的内存（没有 ptrace 权限）。", 0), 0u)
+        << answer;
 }
 
 TEST_F(X11SweepTest, NoGameWindowOffersToStartTheGame) {

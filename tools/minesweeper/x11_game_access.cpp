@@ -48,40 +48,42 @@ int TrapError(Display* display, XErrorEvent* error) {
 
 Atom AtomNamed(Display* display, const char* name) { return XInternAtom(display, name, False); }
 
-// A property of 32-bit items (CARDINAL, WINDOW, ATOM): Xlib hands them out as longs.
-std::vector<unsigned long> LongProperty(Display* display, Window window, const char* name,
-                                        Atom type) {
+// Hands the items of a window property to `use`, with their format (8 or 32).
+template <typename Use>
+void WithProperty(Display* display, Window window, const char* name, Atom type, Use use) {
     Atom actualType = 0;
     int actualFormat = 0;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    std::vector<unsigned long> values;
     if (XGetWindowProperty(display, window, AtomNamed(display, name), 0, 1 << 16, False, type,
                            &actualType, &actualFormat, &count, &remaining, &data) == Success
-        && data && actualFormat == 32) {
-        const auto* items = reinterpret_cast<const unsigned long*>(data);
-        values.assign(items, items + count);
-    }
+        && data)
+        use(actualFormat, data, count);
     if (data)
         XFree(data);
+}
+
+// A property of 32-bit items (CARDINAL, WINDOW, ATOM): Xlib hands them out as longs.
+std::vector<unsigned long> LongProperty(Display* display, Window window, const char* name,
+                                        Atom type) {
+    std::vector<unsigned long> values;
+    WithProperty(display, window, name, type, [&](int format, unsigned char* data, unsigned long count) {
+        if (format != 32)
+            return;
+        const auto* items = reinterpret_cast<const unsigned long*>(data);
+        values.assign(items, items + count);
+    });
     return values;
 }
 
 std::optional<std::string> TextProperty(Display* display, Window window, const char* name,
                                         Atom type) {
-    Atom actualType = 0;
-    int actualFormat = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
     std::optional<std::string> text;
-    if (XGetWindowProperty(display, window, AtomNamed(display, name), 0, 1 << 16, False, type,
-                           &actualType, &actualFormat, &count, &remaining, &data) == Success
-        && data && actualFormat == 8)
-        text.emplace(reinterpret_cast<const char*>(data), count);
-    if (data)
-        XFree(data);
+    WithProperty(display, window, name, type, [&](int format, unsigned char* data, unsigned long count) {
+        if (format == 8)
+            text.emplace(reinterpret_cast<const char*>(data), count);
+    });
     return text;
 }
 
