@@ -1,8 +1,63 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_registry.h"
+#include "tools/file_split.h"
+#include "tools/income_tax.h"
+#include "tools/periodic_table.h"
 
 namespace velundo::cli {
 
-void RegisterToolCommands(Registry&) {}
+namespace {
+
+int Tax(const QStringList& args) {
+    if (args.isEmpty() || args.size() > 2)
+        return UsageError("tax needs the monthly income and, optionally, the threshold (default 1600)");
+    const std::optional<double> income = ParseWholeAmount(args[0]);
+    const std::optional<double> threshold = args.size() == 2 ? ParseWholeAmount(args[1]) : 1600.0;
+    if (!income || !threshold)
+        return UsageError("income and threshold are whole numbers of yuan, written in digits");
+    PrintText(TaxMessage(IncomeTax(*income, *threshold)));
+    return 0;
+}
+
+int Element(const QStringList& args) {
+    if (args.size() != 1)
+        return UsageError("element needs one element symbol, e.g. Cl");
+    const std::optional<QString> record = FindElement(args[0]);
+    if (!record)
+        return Failure(QStringLiteral("no element with the symbol %1").arg(args[0]));
+    const ElementFields fields = SplitElementRecord(*record);
+    PrintText(QStringLiteral("元素英文名：%1\n元素中文名：%2\n原子序数：%3\n原子量：%4\n"
+                             "价电子：%5\n核外电子排布：%6\n熔点：%7\n沸点：%8")
+                  .arg(fields.englishName, fields.chineseName, fields.atomicNumber, fields.atomicMass,
+                       fields.outerConfiguration, fields.shells, fields.meltingPoint, fields.boilingPoint));
+    return 0;
+}
+
+int Split(const QStringList& args) {
+    const bool bySize = !args.isEmpty() && args[0] == QStringLiteral("--size");
+    const bool byCount = !args.isEmpty() && args[0] == QStringLiteral("--count");
+    if (args.size() != 3 || !(bySize || byCount))
+        return UsageError("split needs --size KB FILE or --count N FILE");
+    const std::optional<int> number = ParsePieceNumber(args[1]);
+    if (!number)
+        return UsageError(QStringLiteral("the piece size or count is a whole number from 1 to %1")
+                              .arg(kLargestPieceNumber));
+    const SplitOutcome outcome =
+        bySize ? SplitBySize(args[2], *number, args[1]) : SplitByCount(args[2], *number);
+    if (outcome.result != SplitOutcome::Result::Done)
+        return Failure(QString(outcome.message).replace(u'\r', u' ').replace(u'\n', u' '));
+    PrintText(outcome.report);
+    return 0;
+}
+
+}  // namespace
+
+void RegisterToolCommands(Registry& registry) {
+    registry.add({"tax", "tax INCOME [THRESHOLD]",
+                  "monthly personal income tax on INCOME yuan (threshold 1600 unless given)", Tax});
+    registry.add({"element", "element SYMBOL", "the facts of one element of the periodic table", Element});
+    registry.add({"split", "split --size KB FILE | split --count N FILE",
+                  "cuts FILE into numbered pieces and writes the merge file beside them", Split});
+}
 
 }  // namespace velundo::cli

@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/file_split.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <random>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+using namespace velundo;
+
+namespace {
+
+QByteArray RandomBytes(qint64 length, unsigned seed) {
+    std::mt19937 random(seed);
+    QByteArray bytes(length, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = char(random());
+    return bytes;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Listing(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// A folder holding one source file.
+class SplitFolder {
+public:
+    SplitFolder(const QString& name, qint64 length, unsigned seed = 1)
+        : source_(dir_.filePath(name)), bytes_(RandomBytes(length, seed)) {
+        WriteFile(source_, bytes_);
+    }
+    const QString& source() const { return source_; }
+    const QByteArray& bytes() const { return bytes_; }
+    QString folder() const { return dir_.path(); }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    // The pieces named by the merge file, joined as the merge command joins them.
+    QByteArray joinedPieces(qint64 count) const {
+        QByteArray joined;
+        for (qint64 k = 1; k <= count; ++k)
+            joined += ReadFile(source_ + QStringLiteral(".m") + QString::number(k));
+        return joined;
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString source_;
+    QByteArray bytes_;
+};
+
+struct RoundTrip {
+    const char* name;
+    SplitMode mode;
+    qint64 length;
+    int number;
+    std::vector<qint64> pieceLengths;
+};
+
+TEST(FileSplit, PiecesJoinToTheSource) {
+    const RoundTrip cases[] = {
+        {"3,000,000 bytes at 1410 KB", SplitMode::BySize, 3000000, 1410, {1443840, 1443840, 112320}},
+        {"exactly 100 KB", SplitMode::BySize, 102400, 100, {102400}},
+        {"piece size equal to the length in KB", SplitMode::BySize, 1410 * 1024 + 1, 1410, {1443840, 1}},
+        {"an exact multiple of the piece size", SplitMode::BySize, 3 * 1024 * 1024, 1024,
+         {1048576, 1048576, 1048576}},
+        {"5,000,000 bytes in 3", SplitMode::ByCount, 5000000, 3, {1666666, 1666666, 1666668}},
+        {"count 1", SplitMode::ByCount, 200000, 1, {200000}},
+        {"count 9", SplitMode::ByCount, 102407, 9, {11378, 11378, 11378, 11378, 11378, 11378, 11378, 11378, 11383}},
+    };
+    unsigned seed = 0;
+    for (const RoundTrip& c : cases) {
+        SCOPED_TRACE(c.name);
+        SplitFolder folder(QStringLiteral("data.zip"), c.length, ++seed);
+        const SplitOutcome outcome = c.mode == SplitMode::BySize ? SplitBySize(folder.source(), c.number)
+                                                                 : SplitByCount(folder.source(), c.number);
+        ASSERT_EQ(outcome.result, SplitOutcome::Result::Done) << outcome.message.toStdString();
+        EXPECT_EQ(outcome.message, QStringLiteral("分割完毕！"));
+        EXPECT_EQ(outcome.title, QStringLiteral("Velundo"));
+        const qint64 count = qint64(c.pieceLengths.size());
+        for (qint64 k = 1; k <= count; ++k)
+            EXPECT_EQ(QFileInfo(folder.path(QStringLiteral("data.zip.m%1").arg(k))).size(), c.pieceLengths[size_t(k - 1)]);
+        EXPECT_TRUE(folder.joinedPieces(count) == folder.bytes());
+        EXPECT_EQ(ReadFile(folder.source()), folder.bytes());   // the source is only read
+        EXPECT_EQ(Listing(folder.folder()).size(), count + 2);     // source, pieces, merge file
+        EXPECT_TRUE(outcome.report.contains(QStringLiteral("data.zip.m%1   <第%1块>").arg(count)));
+        EXPECT_FALSE(outcome.report.contains(QStringLiteral("data.zip.m%1 ").arg(count + 1)));
+    }
+}
+
+TEST(FileSplit, WritesTheMergeFileExactly) {
+    SplitFolder folder(QStringLiteral("data.zip"), 3000000);
+    ASSERT_EQ(SplitBySize(folder.source(), 1410).result, SplitOutcome::Result::Done);
+    const QByteArray merge = ReadFile(folder.path(QStringLiteral("data.zip.bat")));
+    EXPECT_EQ(merge, QByteArray("COPY/b data.zip.m1+data.zip.m2+data.zip.m3 data.zip"));
+    EXPECT_EQ(merge.size(), 51);
+}
+
+TEST(FileSplit, WritesChineseNamesInGbk) {
+    SplitFolder folder(QStringLiteral("啊 吧.rar"), 102400);
+    const SplitOutcome outcome = SplitByCount(folder.source(), 2);
+    ASSERT_EQ(outcome.result, SplitOutcome::Result::Done) << outcome.message.toStdString();
+    EXPECT_EQ(ReadFile(folder.path(QStringLiteral("啊 吧.rar.bat"))),
+              QByteArray("COPY/b \"\xB0\xA1 \xB0\xC9.rar.m1\"+\"\xB0\xA1 \xB0\xC9.rar.m2\" \"\xB0\xA1 \xB0\xC9.rar\""));
+    EXPECT_TRUE(outcome.report.startsWith(QStringLiteral("啊 吧.rar.BAT  <自合并文件>\r\n啊 吧.rar.m1   <第1块>\r\n")));
+}
+
+TEST(FileSplit, ClearsTheEarlierSplitFirst) {
+    SplitFolder folder(QStringLiteral("data.zip"), 300000);
+    for (int k = 1; k <= 9; ++k)
+        WriteFile(folder.path(QStringLiteral("data.zip.m%1").arg(k)), "old");
+    const QStringList kept = {QStringLiteral("data.zip.m1a"), QStringLiteral("data.zip.mx"), QStringLiteral("other.m1"),
+                              QStringLiteral("data.zip.bak")};
+    for (const QString& name : kept)
+        WriteFile(folder.path(name), "keep");
+    WriteFile(folder.path(QStringLiteral("data.zip.m012")), "old");
+    WriteFile(folder.path(QStringLiteral("data.zip.bat")), "old");
+
+    ASSERT_EQ(SplitByCount(folder.source(), 2).result, SplitOutcome::Result::Done);
+    QStringList expected = kept + QStringList{QStringLiteral("data.zip"), QStringLiteral("data.zip.bat"),
+                                              QStringLiteral("data.zip.m1"), QStringLiteral("data.zip.m2")};
+    expected.sort();
+    EXPECT_EQ(Listing(folder.folder()), expected);
+    EXPECT_EQ(folder.joinedPieces(2), folder.bytes());
+    for (const QString& name : kept)
+        EXPECT_EQ(ReadFile(folder.path(name)), "keep");
+}
+
+TEST(FileSplit, WithoutPieceOneOnlySameNamesAreReplaced) {
+    SplitFolder folder(QStringLiteral("data.zip"), 300000);
+    WriteFile(folder.path(QStringLiteral("data.zip.m2")), "old");
+    WriteFile(folder.path(QStringLiteral("data.zip.m5")), "old");
+#ifdef Q_OS_UNIX
+    // A leftover piece that links elsewhere is replaced, not written through.
+    WriteFile(folder.path(QStringLiteral("target")), "target");
+    ASSERT_EQ(::symlink("target", qPrintable(folder.path(QStringLiteral("data.zip.m3")))), 0);
+#endif
+    ASSERT_EQ(SplitByCount(folder.source(), 3).result, SplitOutcome::Result::Done);
+    EXPECT_EQ(ReadFile(folder.path(QStringLiteral("data.zip.m5"))), "old");
+    EXPECT_EQ(folder.joinedPieces(3), folder.bytes());
+#ifdef Q_OS_UNIX
+    EXPECT_EQ(ReadFile(folder.path(QStringLiteral("target"))), "target");
+    EXPECT_FALSE(QFileInfo(folder.path(QStringLiteral("data.zip.m3"))).isSymLink());
+#endif
+}
+
+TEST(FileSplit, RefusalsTouchNothing) {
+    SplitFolder small(QStringLiteral("small.bin"), 102399);
+    WriteFile(small.path(QStringLiteral("small.bin.m1")), "old");
+    const QStringList before = Listing(small.folder());
+
+    const SplitOutcome tooSmall = SplitByCount(small.source(), 2);
+    EXPECT_EQ(tooSmall.result, SplitOutcome::Result::Refused);
+    EXPECT_EQ(tooSmall.icon, SplitOutcome::Icon::Question);
+    EXPECT_EQ(tooSmall.title, QStringLiteral("指定的文件小于100KB"));
+    EXPECT_EQ(tooSmall.message, QStringLiteral("文件这么小根本就用不着分割！"));
+
+    SplitFolder big(QStringLiteral("big.bin"), 1410 * 1024 - 1);
+    const SplitOutcome tooBig = SplitBySize(big.source(), 1410, QStringLiteral(" 1410"));
+    EXPECT_EQ(tooBig.result, SplitOutcome::Result::Refused);
+    EXPECT_EQ(tooBig.icon, SplitOutcome::Icon::Question);
+    EXPECT_EQ(tooBig.title, QStringLiteral("指定的文件大小小于切分块的大小"));
+    EXPECT_EQ(tooBig.message, QStringLiteral("文件总长度1409KB\r分割后每一块大小就要 1410KB\r你叫我怎么够分！"));
+    EXPECT_EQ(SplitBySize(big.source(), 1410).message,
+              QStringLiteral("文件总长度1409KB\r分割后每一块大小就要1410KB\r你叫我怎么够分！"));
+
+    for (const SplitOutcome& refused :
+         {SplitBySize(big.source(), 0), SplitByCount(big.source(), -3), SplitByCount(big.source(), 40000),
+          SplitByCount(QString(), 2), SplitByCount(big.path(QStringLiteral("missing")), 2),
+          SplitByCount(big.folder(), 2)}) {
+        EXPECT_EQ(refused.result, SplitOutcome::Result::Refused);
+        EXPECT_FALSE(refused.message.isEmpty());
+    }
+    EXPECT_EQ(Listing(small.folder()), before);
+    EXPECT_EQ(Listing(big.folder()), QStringList{QStringLiteral("big.bin")});
+}
+
+TEST(FileSplit, RefusesNamesTheMergeFileCannotHold) {
+    SplitFolder folder(QStringLiteral("what?.iso"), 102400);
+    WriteFile(folder.path(QStringLiteral("what?.iso.m1")), "old");
+    const SplitOutcome outcome = SplitByCount(folder.source(), 2);
+    EXPECT_EQ(outcome.result, SplitOutcome::Result::Refused);
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("what?.iso")));
+    EXPECT_EQ(Listing(folder.folder()), (QStringList{QStringLiteral("what?.iso"), QStringLiteral("what?.iso.m1")}));
+}
+
+TEST(FileSplit, CancellingRemovesWhatWasWritten) {
+    SplitFolder folder(QStringLiteral("data.zip"), 3 * 1024 * 1024 + 5);
+    qint64 lastTotal = 0;
+    const SplitOutcome outcome = SplitBySize(folder.source(), 1024, {}, [&](qint64 copied, qint64 total) {
+        lastTotal = total;
+        return copied < 2 * 1024 * 1024;
+    });
+    EXPECT_EQ(outcome.result, SplitOutcome::Result::Failed);
+    EXPECT_EQ(lastTotal, folder.bytes().size());
+    EXPECT_EQ(Listing(folder.folder()), QStringList{QStringLiteral("data.zip")});
+}
+
+#ifdef Q_OS_UNIX
+// Splits `source` in two with writes limited to 1.5 MiB per file, then ends
+// the process: status 0 when the failure was reported as it should be.
+[[noreturn]] void SplitUnderFileSizeLimit(const QString& source) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1536 * 1024, 1536 * 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const SplitOutcome outcome = SplitByCount(source, 2);
+    const bool reported = outcome.result == SplitOutcome::Result::Failed
+                          && outcome.icon == SplitOutcome::Icon::Critical
+                          && outcome.message.contains(QStringLiteral("data.zip.m1"))
+                          && outcome.message.contains(QStringLiteral("File too large"));
+    std::fprintf(stderr, "%s\n", qPrintable(outcome.message));
+    std::_Exit(reported ? 0 : 1);
+}
+
+// A file size limit makes the writes fail part way, as a full disk would.
+TEST(FileSplitDeathTest, WriteFailureLeavesNoPartialSet) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    SplitFolder folder(QStringLiteral("data.zip"), 4 * 1024 * 1024);
+    WriteFile(folder.path(QStringLiteral("unrelated.txt")), "keep");
+    EXPECT_EXIT(SplitUnderFileSizeLimit(folder.source()), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Listing(folder.folder()), (QStringList{QStringLiteral("data.zip"), QStringLiteral("unrelated.txt")}));
+    EXPECT_EQ(ReadFile(folder.source()), folder.bytes());
+}
+
+TEST(FileSplit, UnwritableFolderIsReported) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes anywhere";
+    SplitFolder folder(QStringLiteral("data.zip"), 200000);
+    QFile::setPermissions(folder.folder(), QFile::ReadOwner | QFile::ExeOwner);
+    const SplitOutcome outcome = SplitByCount(folder.source(), 2);
+    QFile::setPermissions(folder.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(outcome.result, SplitOutcome::Result::Failed);
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("data.zip.m1")));
+    EXPECT_EQ(Listing(folder.folder()), QStringList{QStringLiteral("data.zip")});
+}
+#endif
+
+TEST(FilePaths, StripJoinAndExist) {
+    EXPECT_EQ(StripPath(QStringLiteral("/home/user/data.zip")), QStringLiteral("data.zip"));
+    EXPECT_EQ(StripPath(QStringLiteral("data.zip")), QStringLiteral("data.zip"));
+    EXPECT_EQ(StripPath(QStringLiteral("/home/user/")), QString());
+#ifndef Q_OS_WIN
+    // A backslash is an ordinary character of a file name here.
+    EXPECT_EQ(StripPath(QStringLiteral("/tmp/a\\b.zip")), QStringLiteral("a\\b.zip"));
+#else
+    EXPECT_EQ(StripPath(QStringLiteral("C:\\dir\\data.zip")), QStringLiteral("data.zip"));
+#endif
+    EXPECT_EQ(JoinSourcePath(QStringLiteral("/"), QStringLiteral("a.zip")), QStringLiteral("/a.zip"));
+    EXPECT_EQ(JoinSourcePath(QStringLiteral("/home/user"), QStringLiteral("a.zip")), QStringLiteral("/home/user/a.zip"));
+
+    QTemporaryDir dir;
+    WriteFile(dir.filePath(QStringLiteral("plain")), "x");
+    WriteFile(dir.filePath(QStringLiteral(".hidden")), "x");
+    EXPECT_TRUE(FileExists(dir.filePath(QStringLiteral("plain"))));
+    EXPECT_FALSE(FileExists(dir.filePath(QStringLiteral(".hidden"))));
+    EXPECT_FALSE(FileExists(dir.filePath(QStringLiteral("missing"))));
+    EXPECT_FALSE(FileExists(dir.path()));
+}
+
+}  // namespace

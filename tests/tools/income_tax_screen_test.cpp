@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "message_boxes.h"
+#include "shell/look.h"
+#include "shell/picture_widget.h"
+#include "shell/screen_frame.h"
+#include "shell/screens.h"
+#include "shell/sub_screen.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QtTest>
+#include <memory>
+
+using namespace velundo;
+using namespace velundo::testing_tools;
+
+class IncomeTaxScreenTest : public QObject {
+    Q_OBJECT
+private:
+    // Opens the screen and runs `checks` while it is shown.
+    void withScreen(const std::function<void(SubScreen*)>& checks) {
+        QWidget owner;
+        owner.show();
+        std::unique_ptr<SubScreen> screen(CreateIncomeTaxScreen(&owner));
+        QVERIFY(screen);
+        bool ran = false;
+        QTimer::singleShot(0, screen.get(), [&] {
+            const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
+            checks(screen.get());
+            ran = true;
+        });
+        screen->showModal();
+        QVERIFY(ran);
+        QCOMPARE(CloseReason(), kCloseReasonReturn);
+    }
+
+    static QLineEdit* box(SubScreen* screen, const char* name) {
+        return screen->findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    static QPushButton* button(SubScreen* screen, const char* name) {
+        return screen->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        InstallFontSubstitutions();
+        SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
+    }
+
+    void opensWithTheDefaults() {
+        for (int opening = 0; opening < 2; ++opening) {
+            withScreen([](SubScreen* screen) {
+                QCOMPARE(CloseReason(), kCloseReasonClose);
+                QLineEdit* income = box(screen, "Text1");
+                QVERIFY(income && box(screen, "Text2"));
+                QCOMPARE(income->text(), QString());
+                QCOMPARE(box(screen, "Text2")->text(), QStringLiteral("1600"));
+                QCOMPARE(screen->focusWidget(), income);
+                QCOMPARE(income->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+                auto* back = screen->findChild<PictureWidget*>(QStringLiteral("Image1"));
+                QVERIFY(back);
+                QCOMPARE(back->toolTip(), QStringLiteral("返回"));
+                QTest::keyClicks(income, QStringLiteral("5000"));   // gone at the next opening
+            });
+        }
+    }
+
+    void keyFilterLetsOnlyDigitsIn_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("income") << QStringLiteral("Text1");
+        QTest::newRow("threshold") << QStringLiteral("Text2");
+    }
+    void keyFilterLetsOnlyDigitsIn() {
+        QFETCH(QString, name);
+        withScreen([&](SubScreen* screen) {
+            auto* edit = screen->findChild<QLineEdit*>(name);
+            QVERIFY(edit);
+            edit->clear();
+            edit->setFocus();
+            QTest::keyClicks(edit, QStringLiteral("1a2-3.4 5+x"));
+            QCOMPARE(edit->text(), QStringLiteral("12345"));
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QCOMPARE(edit->text(), QStringLiteral("12345"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClick(edit, Qt::Key_Enter);
+            QCOMPARE(edit->text(), QStringLiteral("12345"));
+            QTest::keyClick(edit, Qt::Key_Left);
+            QTest::keyClick(edit, Qt::Key_Left);
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QCOMPARE(edit->text(), QStringLiteral("1235"));
+            QVERIFY(!edit->testAttribute(Qt::WA_InputMethodEnabled));
+            QVERIFY(screen->isVisible());   // Enter did not press a button or leave
+        });
+    }
+
+    void computesAndShowsTheTax_data() {
+        QTest::addColumn<QString>("income");
+        QTest::addColumn<QString>("threshold");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("1850") << "1850" << "1600" << QStringLiteral("应缴个人所得税额=12.5元");
+        QTest::newRow("3000") << "3000" << "1600" << QStringLiteral("应缴个人所得税额=115元");
+        QTest::newRow("100000") << "100000" << "1600" << QStringLiteral("应缴个人所得税额=28985元");
+        QTest::newRow("below the threshold") << "1000" << "1600" << QStringLiteral("应缴个人所得税额=0元");
+        QTest::newRow("threshold 0") << "3000" << "0" << QStringLiteral("应缴个人所得税额=325元");
+    }
+    void computesAndShowsTheTax() {
+        QFETCH(QString, income);
+        QFETCH(QString, threshold);
+        QFETCH(QString, message);
+        withScreen([&](SubScreen* screen) {
+            box(screen, "Text2")->clear();
+            QTest::keyClicks(box(screen, "Text2"), threshold);
+            QTest::keyClicks(box(screen, "Text1"), income);
+            const SeenMessage seen = AnswerMessageBox([&] { QTest::mouseClick(button(screen, "Command1"), Qt::LeftButton); });
+            QVERIFY(seen.shown);
+            QCOMPARE(seen.title, QStringLiteral("依法纳税是每个公民应尽的义务！"));
+            QCOMPARE(seen.text, message);
+            QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        });
+    }
+
+    // Nothing is computed from an empty box or pasted text that is no number.
+    void refusesWhatIsNoNumber_data() {
+        QTest::addColumn<QString>("income");
+        QTest::addColumn<QString>("threshold");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("empty income") << "" << "1600" << "Text1";
+        QTest::newRow("empty threshold") << "3000" << "" << "Text2";
+        QTest::newRow("pasted decimal") << "12.5" << "1600" << "Text1";
+        QTest::newRow("pasted text") << "3000" << "abc" << "Text2";
+    }
+    void refusesWhatIsNoNumber() {
+        QFETCH(QString, income);
+        QFETCH(QString, threshold);
+        QFETCH(QString, focus);
+        withScreen([&](SubScreen* screen) {
+            box(screen, "Text1")->setText(income);
+            box(screen, "Text2")->setText(threshold);
+            const SeenMessage seen = AnswerMessageBox([&] { QTest::mouseClick(button(screen, "Command1"), Qt::LeftButton); });
+            QVERIFY(seen.shown);
+            QCOMPARE(seen.title, QStringLiteral("Velundo"));
+            QVERIFY(!seen.text.contains(QStringLiteral("应缴")));
+            QCOMPARE(screen->focusWidget()->objectName(), focus);
+        });
+    }
+
+    void againEmptiesOnlyTheIncome() {
+        withScreen([](SubScreen* screen) {
+            QTest::keyClicks(box(screen, "Text1"), QStringLiteral("4321"));
+            QTest::mouseClick(button(screen, "Command2"), Qt::LeftButton);
+            QCOMPARE(box(screen, "Text1")->text(), QString());
+            QCOMPARE(box(screen, "Text2")->text(), QStringLiteral("1600"));
+        });
+    }
+};
+
+QTEST_MAIN(IncomeTaxScreenTest)
+#include "income_tax_screen_test.moc"
