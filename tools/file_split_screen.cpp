@@ -121,6 +121,12 @@ void FileSplitScreen::buildChoosers() {
     for (int column = 1; column < folderModel_->columnCount(); ++column)
         folders_->hideColumn(column);
     folders_->header()->hide();
+    // Folders load in the background: bring the current one into view once
+    // its parents are there.
+    connect(folderModel_, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (folders_->currentIndex().isValid())
+            folders_->scrollTo(folders_->currentIndex());
+    });
     connect(folders_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid())

@@ -18,6 +18,16 @@ namespace velundo {
 
 namespace {
 
+// The rows are laid out in a font with half-width Latin characters and
+// full-width Chinese ones, so the run of spaces that a box lies over is as
+// wide as that many digits.
+QFont AmountFont() {
+    QFont font = SongTi(14);
+    font.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("宋体")});
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
 // 计算个税: the monthly income and the local threshold in, the tax out in a
 // message box.
 class IncomeTaxScreen : public SubScreen {
@@ -74,14 +84,14 @@ QLineEdit* IncomeTaxScreen::addAmountRow(QWidget* frame, const QString& name, co
                                          int spaces, const QString& labelName, int top) {
     auto* label = new QLabel(before + QString(spaces, u' ') + QStringLiteral("元"), frame);
     label->setObjectName(labelName);
-    label->setFont(SongTi(14));
+    label->setFont(AmountFont());
     SetTextColour(label);
     label->adjustSize();
     label->move(Px(600), Px(top));
 
     auto* box = new QLineEdit(frame);
     box->setObjectName(name);
-    box->setFont(SongTi(14));
+    box->setFont(AmountFont());
     SetTextColour(box);
     box->setAlignment(Qt::AlignRight);
     // Digits only: no input method, and a key filter for the keyboard.

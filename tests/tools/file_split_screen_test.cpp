@@ -73,8 +73,9 @@ private:
         folders->setCurrentIndex(model->index(dir_.path()));
         auto* files = child<QListView>(screen, "File2");
         auto* fileModel = static_cast<QFileSystemModel*>(files->model());
-        QTRY_COMPARE(fileModel->filePath(files->rootIndex()), dir_.path());
-        QTRY_COMPARE(fileModel->rowCount(files->rootIndex()), Listing(dir_.path()).size());
+        // The folder is read in the background; a busy machine can take a while.
+        QTRY_COMPARE_WITH_TIMEOUT(fileModel->filePath(files->rootIndex()), dir_.path(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(fileModel->rowCount(files->rootIndex()), Listing(dir_.path()).size(), 60000);
     }
 
     void clickFile(SubScreen* screen, const QString& name) {

@@ -38,7 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
         TaxCase{1, 0, "0.05"}, TaxCase{1601, 1600, "0.05"}, TaxCase{3000, 0, "325"},
         // Products like 1400 × 0.1 carry representation errors that 15
         // significant digits hide.
-        TaxCase{1400, 0, "115"}, TaxCase{123456789, 0, "55540180.05"}));
+        TaxCase{1400, 0, "115"}, TaxCase{123456789, 0, "55540180.05"}),
+    [](const testing::TestParamInfo<TaxCase>& info) {
+        return "Income" + std::to_string(qint64(info.param.income)) + "Threshold"
+               + std::to_string(qint64(info.param.threshold));
+    });
 
 TEST(IncomeTaxFormat, WritesHugeTaxesWithoutExponent) {
     EXPECT_EQ(FormatTax(1e15), QStringLiteral("1000000000000000"));
