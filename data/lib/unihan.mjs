@@ -16,12 +16,19 @@ export function readUnihan(part, fields) {
   } catch (error) {
     fail(`cannot unpack ${file} with bzip2 (Debian package bzip2): ${error.message}`);
   }
+  // Scans the text line by line without splitting it all: the files hold
+  // hundreds of thousands of lines, of which a caller wants a few fields.
   const result = new Map(fields.map((field) => [field, new Map()]));
-  for (const line of text.split('\n')) {
-    if (!line.startsWith('U+')) continue;
-    const [code, field, value] = line.split('\t');
-    const values = result.get(field);
-    if (values) values.set(parseInt(code.slice(2), 16), value);
+  for (let start = 0; start < text.length;) {
+    let end = text.indexOf('\n', start);
+    if (end < 0) end = text.length;
+    const tab = text.indexOf('\t', start);
+    if (text.startsWith('U+', start) && tab > 0 && tab < end) {
+      const fieldEnd = text.indexOf('\t', tab + 1);
+      const values = fieldEnd > 0 && fieldEnd < end ? result.get(text.slice(tab + 1, fieldEnd)) : undefined;
+      if (values) values.set(parseInt(text.slice(start + 2, tab), 16), text.slice(fieldEnd + 1, end));
+    }
+    start = end + 1;
   }
   return result;
 }
