@@ -1,8 +1,82 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "chardict/character_lists.h"
+#include "chardict/character_record.h"
+#include "chardict/character_table.h"
 #include "cli/cli_registry.h"
+
+#include <cstdio>
 
 namespace velundo::cli {
 
-void RegisterCharacterCommands(Registry&) {}
+namespace {
+
+// Prints one item a line; no output for an empty list.
+int PrintList(const QStringList& items) {
+    if (!items.isEmpty())
+        PrintText(items.join(u'\n'));
+    return 0;
+}
+
+// A command over the loaded character table that takes `min` to `max`
+// arguments.
+Command TableCommand(QString name, QString usage, QString description, int min, int max,
+                     std::function<int(const QStringList&)> run) {
+    return {std::move(name), usage, std::move(description),
+            [usage, min, max, run = std::move(run)](const QStringList& args) {
+                if (args.size() < min || args.size() > max)
+                    return UsageError(QStringLiteral("usage: velundo-cli %1").arg(usage));
+                LoadCharacterTable();
+                return run(args);
+            }};
+}
+
+}  // namespace
+
+void RegisterCharacterCommands(Registry& registry) {
+    registry.add(TableCommand(
+        "char", "char TEXT", "prints the record text of the first character of TEXT", 1, 1,
+        [](const QStringList& args) {
+            if (args[0].isEmpty())
+                return UsageError("char needs a character");
+            const QString text = FormatCharacterRecord(args[0]);
+            PrintText(text);
+            return text == kCharacterNotFound ? 1 : 0;
+        }));
+    registry.add(TableCommand(
+        "syllables", "syllables INITIAL", "lists the pinyin syllables of an initial (a, ch, zh …)",
+        1, 1, [](const QStringList& args) { return PrintList(ListSyllablesForInitial(args[0])); }));
+    registry.add(TableCommand(
+        "by-syllable", "by-syllable SYLLABLE", "lists the characters read SYLLABLE (tone marks, ɑ)",
+        1, 1, [](const QStringList& args) { return PrintList(ListCharactersForSyllable(args[0])); }));
+    registry.add(TableCommand(
+        "radicals", "radicals STROKES", "lists the radicals of STROKES strokes", 1, 1,
+        [](const QStringList& args) { return PrintList(ListRadicalsForStrokes(args[0])); }));
+    registry.add(TableCommand(
+        "by-radical", "by-radical RADICAL [STROKES|--strokes]",
+        "lists the characters filed under RADICAL (with STROKES more strokes), or their stroke counts",
+        1, 2, [](const QStringList& args) {
+            if (args.size() == 1)
+                return PrintList(ListCharactersForRadical(args[0]).characters);
+            if (args[1] == QStringLiteral("--strokes"))
+                return PrintList(ListCharactersForRadical(args[0]).remainingStrokes);
+            return PrintList(ListCharactersForRadicalAndStrokes(args[0], args[1]));
+        }));
+    registry.add(TableCommand(
+        "by-strokes", "by-strokes TOTAL|任意 [STROKE-ORDER]",
+        "lists the characters of TOTAL strokes whose stroke order begins so (1 横 2 竖 3 撇 4 捺 5 折)",
+        1, 2, [](const QStringList& args) {
+            return PrintList(ListCharactersByStrokes(args[0], args.value(1)));
+        }));
+    registry.add(TableCommand(
+        "char-table", "char-table", "counts the character table's records, syllables and radicals", 0, 0,
+        [](const QStringList&) {
+            const CharacterTable& table = Characters();
+            PrintText(QStringLiteral("records %1\nsyllables %2\nradicals %3")
+                          .arg(table.recordCount()).arg(table.syllableCount()).arg(table.radicalCount()));
+            for (const QString& problem : table.problems())
+                std::fprintf(stderr, "%s\n", qUtf8Printable(problem));
+            return table.problems().isEmpty() ? 0 : 1;
+        }));
+}
 
 }  // namespace velundo::cli

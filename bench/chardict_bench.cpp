@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The character dictionary on the embedded data: loading the table (meant
+// to stay within 15 ms), one record text, and the longest list rule.
+#include "chardict/character_lists.h"
+#include "chardict/character_record.h"
+#include "chardict/character_table.h"
+#include "texts/embedded_texts.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace velundo;
+
+namespace {
+
+bool HaveCharacterData(benchmark::State& state) {
+    InstallEmbeddedTexts();
+    LoadCharacterTable();
+    if (IsCharacterTableLoaded())
+        return true;
+    state.SkipWithError("the build carries no character data");
+    return false;
+}
+
+void BM_LoadCharacterTable(benchmark::State& state) {
+    if (!HaveCharacterData(state))
+        return;
+    for (auto _ : state) {
+        LoadCharacterTable();
+        benchmark::DoNotOptimize(Characters().recordCount());
+    }
+    state.SetLabel(std::to_string(Characters().recordCount()) + " records");
+}
+BENCHMARK(BM_LoadCharacterTable)->Unit(benchmark::kMillisecond);
+
+void BM_FormatCharacterRecord(benchmark::State& state) {
+    if (!HaveCharacterData(state))
+        return;
+    // A record from the middle of the table.
+    const QString character = Characters().field(Characters().recordCount() / 2, kCharacter).toString();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FormatCharacterRecord(character));
+}
+BENCHMARK(BM_FormatCharacterRecord)->Unit(benchmark::kMicrosecond);
+
+// The longest list: every record.
+void BM_ListEveryCharacterByStrokes(benchmark::State& state) {
+    if (!HaveCharacterData(state))
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ListCharactersByStrokes(kAnyStrokes, u""));
+}
+BENCHMARK(BM_ListEveryCharacterByStrokes)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chardict/character_table.h"
+
+#include "texts/catalogue.h"
+#include "texts/string_store.h"
+
+#include <memory>
+
+namespace velundo {
+
+namespace {
+
+constexpr int kTabsPerRecord = kCharacterFieldCount - 1;
+
+// Calls `take(line, lineNumber)` for each line of `text`. Lines end at LF, a
+// CR before it is dropped; the empty rest after a final line break is no line.
+template <typename Take>
+void ForEachLine(QStringView text, Take take) {
+    qsizetype start = 0;
+    int lineNumber = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(u'\n', start);
+        const qsizetype next = end < 0 ? text.size() : end + 1;
+        if (end < 0)
+            end = text.size();
+        qsizetype stop = end;
+        if (stop > start && text[stop - 1] == u'\r')
+            --stop;
+        take(text.sliced(start, stop - start), ++lineNumber);
+        start = next;
+    }
+}
+
+// The readings as the record line stores them, "\"gǔ,jià,jiǎ,\"", without the
+// quotes and the comma after the last reading.
+QStringView BareReadings(QStringView readings) {
+    if (readings.startsWith(u'"'))
+        readings = readings.sliced(1);
+    if (readings.endsWith(u'"'))
+        readings.chop(1);
+    if (readings.endsWith(u','))
+        readings.chop(1);
+    return readings;
+}
+
+std::unique_ptr<CharacterTable>& ProgramTable() {
+    static std::unique_ptr<CharacterTable> table;
+    return table;
+}
+
+}  // namespace
+
+CharacterTable CharacterTable::Load() {
+    CharacterTable table;
+    const StringStore* store = ResourceStore();
+    if (!store)
+        return table;
+    for (int number : store->numbersIn(catalogue::kCharacterFirst, catalogue::kCharacterLast))
+        table.readRecords(number);
+
+    table.index_.reserve(table.records_.size());
+    for (int n = table.recordCount(); n >= 1; --n)   // the first record of a character wins
+        table.index_.insert(table.field(n, kCharacter), n);
+
+    ForEachLine(table.keepText(catalogue::kSyllables), [&](QStringView line, int) {
+        if (!line.isEmpty())
+            table.syllables_.push_back(line);
+    });
+
+    // Radical k stands on line k of one text, its stroke count on line k of
+    // the other.
+    std::vector<QStringView> radicals;
+    std::vector<QStringView> strokes;
+    ForEachLine(table.keepText(catalogue::kRadicals),
+                [&](QStringView line, int) { radicals.push_back(line); });
+    ForEachLine(table.keepText(catalogue::kRadicalStrokes),
+                [&](QStringView line, int) { strokes.push_back(line); });
+    if (radicals.size() != strokes.size())
+        table.problems_ << QStringLiteral("text %1 has %2 radicals but text %3 has %4 stroke counts")
+                               .arg(catalogue::kRadicals).arg(radicals.size())
+                               .arg(catalogue::kRadicalStrokes).arg(strokes.size());
+    for (size_t k = 0; k < radicals.size(); ++k)
+        table.radicals_.push_back({radicals[k], k < strokes.size() ? strokes[k] : QStringView()});
+    return table;
+}
+
+QStringView CharacterTable::keep(QString text) {
+    // The views stay valid when the vector grows: a QString that moves keeps
+    // its buffer.
+    texts_.push_back(std::move(text));
+    return texts_.back();
+}
+
+QStringView CharacterTable::keepText(int number) {
+    if (!HasResourceText(number)) {
+        problems_ << QStringLiteral("text %1 is missing").arg(number);
+        return {};
+    }
+    return keep(LoadResourceText(number));
+}
+
+void CharacterTable::readRecords(int number) {
+    ForEachLine(keep(LoadResourceText(number)), [&](QStringView line, int lineNumber) {
+        Record record{line.data(), {}, quint16(line.size())};
+        int tabs = 0;
+        for (qsizetype i = 0; i < line.size() && tabs < kTabsPerRecord; ++i) {
+            if (line[i] == u'\t')
+                record.tabs[tabs++] = quint16(i);
+        }
+        if (tabs < kTabsPerRecord || record.tabs[0] == 0) {
+            problems_ << QStringLiteral("text %1, line %2: %3")
+                             .arg(number).arg(lineNumber)
+                             .arg(line.isEmpty() ? QStringLiteral("empty line")
+                                  : tabs < kTabsPerRecord
+                                      ? QStringLiteral("%1 fields instead of %2").arg(tabs + 1).arg(kCharacterFieldCount)
+                                      : QStringLiteral("no character"));
+            return;
+        }
+        records_.push_back(record);
+    });
+}
+
+QStringView CharacterTable::field(int record, int field) const {
+    if (record < 1 || record > recordCount() || field < 1 || field > kCharacterFieldCount)
+        return {};
+    const Record& r = records_[size_t(record - 1)];
+    const qsizetype begin = field == 1 ? 0 : r.tabs[size_t(field - 2)] + 1;
+    const qsizetype end = field == kCharacterFieldCount ? r.length : r.tabs[size_t(field - 1)];
+    const QStringView text(r.line + begin, end - begin);
+    return field == kReadings ? BareReadings(text) : text;
+}
+
+std::optional<int> CharacterTable::find(QStringView character) const {
+    const auto it = index_.constFind(character);
+    if (character.isEmpty() || it == index_.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QStringView CharacterTable::syllable(int entry) const {
+    if (entry < 1 || entry > syllableCount())
+        return {};
+    return syllables_[size_t(entry - 1)];
+}
+
+RadicalEntry CharacterTable::radical(int entry) const {
+    if (entry < 1 || entry > radicalCount())
+        return {};
+    return radicals_[size_t(entry - 1)];
+}
+
+const CharacterTable& Characters() {
+    static const CharacterTable empty;
+    const auto& table = ProgramTable();
+    return table ? *table : empty;
+}
+
+void LoadCharacterTable() {
+    ProgramTable() = std::make_unique<CharacterTable>(CharacterTable::Load());
+}
+
+bool IsCharacterTableLoaded() { return Characters().recordCount() > 0; }
+
+void UnloadCharacterTable() { ProgramTable().reset(); }
+
+std::optional<int> FindCharacterRecord(QStringView character) {
+    return Characters().find(character);
+}
+
+}  // namespace velundo

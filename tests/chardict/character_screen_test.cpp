@@ -1,0 +1,378 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chardict/character_help.h"
+#include "chardict/character_lists.h"
+#include "chardict/character_record.h"
+#include "chardict/character_screen.h"
+#include "chardict/character_table.h"
+#include "chardict/key_card_picture.h"
+#include "fixture_table.h"
+#include "shell/look.h"
+#include "shell/screen_frame.h"
+#include "shell/screens.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace velundo;
+using namespace velundo::test;
+
+namespace {
+
+const QString kDirectInputMessage =
+    QStringLiteral("请用任何一种输入法输入要查询的汉字，或复制粘贴要查询的汉字。");
+
+// What a text box shows for a stored text (line breaks CR LF).
+QString Shown(const QString& stored) {
+    return QString(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QStringList Items(const QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+// Types `text` as an input method commits it.
+void Commit(QWidget* widget, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void MoveOver(QWidget* widget) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void ClickItem(QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!items.isEmpty(), qPrintable(text));
+    list->scrollToItem(items.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+}
+
+// Runs `action`, which must show one message box, and gives the box's text
+// after pressing its OK button; empty when no box showed.
+QString MessageShownBy(const std::function<void()>& action) {
+    QString text;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            if (box->windowTitle() != QStringLiteral("Velundo") || box->buttons().size() != 1)
+                text = QStringLiteral("(wrong message box) ") + text;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    poll.start();
+    action();
+    return text;
+}
+
+}  // namespace
+
+class CharacterScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        InstallFontSubstitutions();
+        SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
+        UnloadCharacterTable();
+    }
+
+    void cleanup() { UnloadCharacterTable(); }
+
+    // The screen as it opens: the help text, direct input with the focus in
+    // Text1, the table loaded; 返回 goes back to the menu.
+    void opensInDirectInputMode() {
+        ScopedResourceStore store(SmallDictionary());
+        run([&](SubScreen* screen) {
+            QCOMPARE(screen->windowTitle(), QStringLiteral("汉字字典和输入法编码字典"));
+            QCOMPARE(CloseReason(), kCloseReasonClose);
+            QVERIFY(IsCharacterTableLoaded());
+            QCOMPARE(text2(screen)->toPlainText(), Shown(CharacterHelpText()));
+            QVERIFY(text2(screen)->isReadOnly());
+            QVERIFY(text4(screen)->isReadOnly());
+            QVERIFY(option(screen, 0)->isChecked());
+            QVERIFY(text1(screen)->isVisible());
+            QCOMPARE(screen->focusWidget(), text1(screen));
+            for (const char* hidden : {"List1", "List4", "List8", "Combo1", "Text3", "zg1", "zg2", "zg3", "zg4"})
+                QVERIFY2(screen->findChild<QWidget*>(hidden)->isHidden(), hidden);
+            QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        });
+        QCOMPARE(CloseReason(), kCloseReasonReturn);
+    }
+
+    void directInput() {
+        ScopedResourceStore store(SmallDictionary());
+        run([&](SubScreen* screen) {
+            QLineEdit* input = text1(screen);
+            Commit(input, QStringLiteral("贾"));
+            QCOMPARE(text4(screen)->text(), QStringLiteral("贾"));
+            QCOMPARE(text2(screen)->toPlainText(), Shown(FormatCharacterRecord(u"贾")));
+            QCOMPARE(input->text(), QString());
+
+            // Pasted text: all of it enlarged, the first character's record.
+            Commit(input, QStringLiteral("叭贾"));
+            QCOMPARE(text4(screen)->text(), QStringLiteral("叭贾"));
+            QCOMPARE(text2(screen)->toPlainText(), Shown(FormatCharacterRecord(u"叭")));
+
+            // A GBK character without a record.
+            Commit(input, QStringLiteral("啊"));
+            QCOMPARE(text4(screen)->text(), QStringLiteral("啊"));
+            QCOMPARE(text2(screen)->toPlainText(), kCharacterNotFound);
+
+            // A space is dropped silently; what GBK does not write in two
+            // bytes is refused with a message and changes nothing else.
+            QCOMPARE(MessageShownBy([&] { QTest::keyClick(input, Qt::Key_Space); }), QString());
+            QCOMPARE(input->text(), QString());
+            for (const QString& bad : {QStringLiteral("a"), QStringLiteral("9贾"), QString::fromUcs4(U"😀贾"),
+                                       QStringLiteral("€"), QString(QChar(0xDC00)) + "贾"}) {
+                QCOMPARE(MessageShownBy([&] { Commit(input, bad); }), kDirectInputMessage);
+                QCOMPARE(input->text(), QString());
+                QCOMPARE(text4(screen)->text(), QStringLiteral("啊"));
+            }
+
+            // A very long paste.
+            Commit(input, QStringLiteral("贾") + QString(100000, QChar(u'啊')));
+            QCOMPARE(text2(screen)->toPlainText(), Shown(FormatCharacterRecord(u"贾")));
+            QCOMPARE(input->text(), QString());
+        });
+    }
+
+    void pinyinSearch() {
+        ScopedResourceStore store(SmallDictionary());
+        run([&](SubScreen* screen) {
+            option(screen, 1)->click();
+            auto* list1 = list(screen, "List1");
+            auto* list2 = list(screen, "List2");
+            auto* list3 = list(screen, "List3");
+            QVERIFY(list1->isVisible() && list2->isVisible() && list3->isVisible());
+            QVERIFY(text1(screen)->isHidden());
+            QCOMPARE(list1->count(), 26);
+
+            ClickItem(list1, "c");
+            QCOMPARE(Items(list2), QStringList({"cái"}));
+            ClickItem(list1, "b");
+            QCOMPARE(Items(list2), QStringList({"bā", "bà"}));
+            ClickItem(list2, "bà");
+            QCOMPARE(Items(list3), QStringList({"叭"}));
+            ClickItem(list3, "叭");
+            QCOMPARE(text4(screen)->text(), QStringLiteral("叭"));
+            QCOMPARE(text2(screen)->toPlainText(), Shown(FormatCharacterRecord(u"叭")));
+
+            // The keyboard moves through a list as clicks do.
+            list1->setFocus();
+            QTest::keyClick(list1, Qt::Key_Down);
+            QCOMPARE(list1->currentItem()->text(), QStringLiteral("c"));
+            QCOMPARE(Items(list2), QStringList({"cái"}));
+            QCOMPARE(Items(list3), QStringList());
+
+            // Switching modes keeps the character shown and the lists filled.
+            option(screen, 0)->click();
+            QCOMPARE(text4(screen)->text(), QStringLiteral("叭"));
+            option(screen, 1)->click();
+            QCOMPARE(Items(list2), QStringList({"cái"}));
+        });
+    }
+
+    void radicalSearch() {
+        ScopedResourceStore store(SmallDictionary());
+        run([&](SubScreen* screen) {
+            option(screen, 2)->click();
+            auto* list4 = list(screen, "List4");
+            auto* list5 = list(screen, "List5");
+            auto* list6 = list(screen, "List6");
+            auto* list7 = list(screen, "List7");
+            QVERIFY(list4->isVisible() && list7->isVisible());
+            QVERIFY(list(screen, "List1")->isHidden());
+            QCOMPARE(Items(list4), QStringList({"0", "1", "3", "4"}));
+
+            ClickItem(list4, "3");
+            QCOMPARE(Items(list5), QStringList({"口"}));
+            ClickItem(list5, "口");
+            QCOMPARE(Items(list7), QStringList({"叭", "吃", "哦", "嗯"}));
+            QCOMPARE(Items(list6), QStringList({"2", "3", "7", "10"}));
+            ClickItem(list6, "3");
+            QCOMPARE(Items(list7), QStringList({"吃"}));
+            ClickItem(list7, "吃");
+            QCOMPARE(text4(screen)->text(), QStringLiteral("吃"));
+            QCOMPARE(text2(screen)->toPlainText(), Shown(FormatCharacterRecord(u"吃")));
+
+            // Characters filed under no radical.
+            ClickItem(list4, "0");
+            QCOMPARE(Items(list6), QStringList());
+            QCOMPARE(Items(list7), QStringList());
+            ClickItem(list5, "难检字");
+            QCOMPARE(Items(list7), QStringList({"卝"}));
+        });
+    }
+
+    void strokeSearch() {
+        ScopedResourceStore store(SmallDictionary());
+        run([&](SubScreen* screen) {
+            option(screen, 3)->click();
+            auto* list8 = list(screen, "List8");
+            auto* combo = screen->findChild<QComboBox*>("Combo1");
+            auto* order = screen->findChild<QLineEdit*>("Text3");
+            QVERIFY(list8->isVisible() && combo->isVisible() && order->isVisible());
+            QCOMPARE(combo->currentText(), QStringLiteral("1"));
+            QCOMPARE(combo->itemText(combo->count() - 1), kAnyStrokes);
+            QCOMPARE(Items(list8), QStringList({"一"}));
+
+            const auto chooseTotal = [&](const QString& total) {
+                combo->lineEdit()->selectAll();
+                QTest::keyClicks(combo->lineEdit(), total);
+                QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+            };
+            chooseTotal("10");
+            QCOMPARE(Items(list8), QStringList({"哦", "贾"}));
+            QTest::keyClicks(order, "125");
+            QCOMPARE(Items(list8), QStringList({"贾"}));
+
+            // A stroke other than 1 to 5: the message, then every character
+            // of the total again.
+            const QString message = MessageShownBy([&] { QTest::keyClicks(order, "6"); });
+            QVERIFY2(message.startsWith(QStringLiteral("请按笔画顺序输入前几笔的笔顺数字代号：")), qPrintable(message));
+            QCOMPARE(order->text(), QString());
+            QCOMPARE(Items(list8), QStringList({"哦", "贾"}));
+            QVERIFY(!MessageShownBy([&] { QTest::keyClicks(order, "a"); }).isEmpty());
+            QCOMPARE(order->text(), QString());
+
+            // Only the last character is checked: a paste with a bad one
+            // inside finds nothing.
+            QCOMPARE(MessageShownBy([&] { Commit(order, QStringLiteral("1a5")); }), QString());
+            QCOMPARE(Items(list8), QStringList());
+            order->clear();
+
+            combo->setCurrentIndex(combo->count() - 1);
+            emit combo->activated(combo->count() - 1);
+            QCOMPARE(list8->count(), 10);
+            QCOMPARE(Items(list8).last(), QStringLiteral("嗯"));   // the last record too
+            chooseTotal("abc");
+            QCOMPARE(Items(list8), QStringList());
+            chooseTotal("13");
+            ClickItem(list8, "嗯");
+            QCOMPARE(text4(screen)->text(), QStringLiteral("嗯"));
+            QCOMPARE(text2(screen)->toPlainText(), Shown(FormatCharacterRecord(u"嗯")));
+        });
+    }
+
+    // Pointing at the enlarged character shows one card per letter of its
+    // first Wubi 86 code; pointing at the record text hides them.
+    void keyCards_data() {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("letters");
+        QTest::newRow("one letter") << "一" << "g";
+        QTest::newRow("three letters") << "贾" << "smu";
+        QTest::newRow("four letters") << "哦" << "ktrt";
+        QTest::newRow("two codes") << "丁" << "sgh";
+        QTest::newRow("no code") << "财" << "";
+        QTest::newRow("no record") << "啊" << "";
+    }
+    void keyCards() {
+        QFETCH(QString, character);
+        QFETCH(QString, letters);
+        std::map<int, QString> texts = SmallDictionary();
+        texts[101].replace(QStringLiteral("\tsgh\t"), QStringLiteral("\tsgh,sghk\t"));
+        texts[103].replace(QStringLiteral("\tmftt\t"), QStringLiteral("\t无\t"));
+        ScopedResourceStore store(texts);
+        run([&](SubScreen* screen) {
+            const auto cards = [&] {
+                QString shown;
+                for (int k = 1; k <= 4; ++k) {
+                    auto* card = screen->findChild<KeyCardPicture*>(QStringLiteral("zg%1").arg(k));
+                    if (!card->isHidden())
+                        shown += card->letter();
+                }
+                return shown;
+            };
+            MoveOver(text4(screen));   // nothing shown yet
+            QCOMPARE(cards(), QString());
+            Commit(text1(screen), character);
+            MoveOver(text4(screen));
+            QCOMPARE(cards(), letters);
+            if (!letters.isEmpty()) {
+                auto* zg1 = screen->findChild<KeyCardPicture*>("zg1");
+                QCOMPARE(zg1->geometry().topLeft(), QPoint(224, 8));
+                QCOMPARE(zg1->size(), QSize(80, 80));
+                QVERIFY(zg1->isVisible());
+                QVERIFY(!zg1->grab().isNull());
+            }
+            MoveOver(text2(screen)->viewport());
+            QCOMPARE(cards(), QString());
+
+            // A new character's cards show once the old ones were hidden.
+            Commit(text1(screen), QStringLiteral("贾"));
+            MoveOver(text4(screen));
+            QCOMPARE(cards(), QStringLiteral("smu"));
+            Commit(text1(screen), QStringLiteral("一"));
+            MoveOver(text4(screen));
+            QCOMPARE(cards(), QStringLiteral("smu"));
+            MoveOver(screen->findChild<QGroupBox*>("Frame1"));
+            MoveOver(text4(screen));
+            QCOMPARE(cards(), QStringLiteral("g"));
+        });
+    }
+
+    // The table is loaded once and kept: a second opening finds it loaded.
+    void opensThroughTheMenuFactoryAndKeepsTheTable() {
+        ScopedResourceStore store(SmallDictionary());
+        QWidget owner;
+        owner.show();
+        for (int opening = 0; opening < 2; ++opening) {
+            std::unique_ptr<SubScreen> screen(CreateScreen(ScreenId::CharacterDictionary, &owner));
+            QVERIFY(screen);
+            QTimer::singleShot(0, screen.get(), [&] {
+                const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
+                QCOMPARE(text2(screen.get())->toPlainText(), Shown(CharacterHelpText()));
+                QCOMPARE(Characters().recordCount(), 10);
+            });
+            screen->showModal();
+        }
+    }
+
+private:
+    static QLineEdit* text1(SubScreen* s) { return s->findChild<QLineEdit*>("Text1"); }
+    static QLineEdit* text4(SubScreen* s) { return s->findChild<QLineEdit*>("Text4"); }
+    static QPlainTextEdit* text2(SubScreen* s) { return s->findChild<QPlainTextEdit*>("Text2"); }
+    static QRadioButton* option(SubScreen* s, int i) {
+        return s->findChild<QRadioButton*>(QStringLiteral("Option1%1").arg(i));
+    }
+    static QListWidget* list(SubScreen* s, const char* name) { return s->findChild<QListWidget*>(name); }
+
+    // Opens the screen over a main window, runs `checks` inside it, returns.
+    void run(const std::function<void(SubScreen*)>& checks) {
+        QWidget owner;
+        owner.show();
+        std::unique_ptr<SubScreen> screen(CreateCharacterScreen(&owner));
+        bool ran = false;
+        QTimer::singleShot(0, screen.get(), [&] {
+            const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
+            checks(screen.get());
+            ran = !QTest::currentTestFailed();
+        });
+        screen->showModal();
+        QVERIFY(ran);
+    }
+};
+
+QTEST_MAIN(CharacterScreenTest)
+#include "character_screen_test.moc"
