@@ -62,6 +62,7 @@ Widget* Place(Widget* widget, const QString& name, const QRect& place, const QFo
 
 ClickList* MakeList(QWidget* parent, const QString& name, const QRect& place, double points) {
     auto* list = Place(new ClickList(parent), name, place, SongTi(points));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetBoxBackground(list, kScreenBackground);
     return list;
 }
@@ -78,7 +79,7 @@ CharacterScreen::CharacterScreen(QWidget* owner) : SubScreen(owner) {
 
 void CharacterScreen::buildControls() {
     frame1_ = Place(new QGroupBox(kCaption, this), QStringLiteral("Frame1"),
-                    TwipsRect(120, 120, 11895, 7935), SongTi(10.5));
+                    TwipsRect(120, 120, 11895, 7935), SongTi(9));
     frame1_->setMouseTracking(true);
     frame1_->installEventFilter(this);
 
@@ -190,12 +191,14 @@ void CharacterScreen::buildControls() {
                    SongTi(12));
     connect(text3_, &QLineEdit::textChanged, this, &CharacterScreen::strokeOrderInput);
     list8_ = MakeList(frame1_, QStringLiteral("List8"), TwipsRect(360, 2400, 2895, 5280), 21.75);
+    // Columns side by side, scrolled sideways.
+    list8_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list8_->setFlow(QListView::TopToBottom);
     list8_->setWrapping(true);
     list8_->setResizeMode(QListView::Adjust);
     list8_->setUniformItemSizes(true);
-    list8_->setGridSize(QSize(list8_->viewport()->width() / kStrokeListColumns,
-                              QFontMetricsF(list8_->font()).height() + 2));
+    list8_->setGridSize(QSize((list8_->width() - 2 * list8_->frameWidth()) / kStrokeListColumns,
+                              QFontMetrics(list8_->font()).height()));
 
     for (auto* list : {list3_, list7_, list8_})
         connect(list, &ClickList::clicked, this, [this, list] { showCharacter(list->selectedText()); });

@@ -56,11 +56,18 @@ CharacterTable CharacterTable::Load() {
     if (!store)
         return table;
     for (int number : store->numbersIn(catalogue::kCharacterFirst, catalogue::kCharacterLast))
-        table.readRecords(number);
+        table.readRecords(number, table.keep(LoadResourceText(number)));
 
-    table.index_.reserve(table.records_.size());
-    for (int n = table.recordCount(); n >= 1; --n)   // the first record of a character wins
-        table.index_.insert(table.field(n, kCharacter), n);
+    // Nearly every character is one UTF-16 unit: those are indexed by their
+    // code, the few others by hash.
+    table.singleUnitIndex_.assign(0x10000, 0);
+    for (int n = table.recordCount(); n >= 1; --n) {   // the first record of a character wins
+        const QStringView character = table.field(n, kCharacter);
+        if (character.size() == 1)
+            table.singleUnitIndex_[character[0].unicode()] = n;
+        else
+            table.index_.insert(character, n);
+    }
 
     ForEachLine(table.keepText(catalogue::kSyllables), [&](QStringView line, int) {
         if (!line.isEmpty())
@@ -99,25 +106,43 @@ QStringView CharacterTable::keepText(int number) {
     return keep(LoadResourceText(number));
 }
 
-void CharacterTable::readRecords(int number) {
-    ForEachLine(keep(LoadResourceText(number)), [&](QStringView line, int lineNumber) {
-        Record record{line.data(), {}, quint16(line.size())};
-        int tabs = 0;
-        for (qsizetype i = 0; i < line.size() && tabs < kTabsPerRecord; ++i) {
-            if (line[i] == u'\t')
-                record.tabs[tabs++] = quint16(i);
+void CharacterTable::readRecords(int number, QStringView text) {
+    // One pass over the text, the hot spot of loading: lines end at LF (a CR
+    // before it is dropped), and the first TABs of each line are noted.
+    const QChar* const end = text.data() + text.size();
+    const QChar* line = text.data();
+    int lineNumber = 1;
+    Record record{};
+    int tabs = 0;
+    for (const QChar* p = line;; ++p) {
+        if (p == end || *p == u'\n') {
+            const QChar* stop = p > line && p[-1] == u'\r' ? p - 1 : p;
+            if (p != end || stop != line)   // the empty rest after a final line break is no line
+                addRecord(number, lineNumber, QStringView(line, stop), record, tabs);
+            if (p == end)
+                return;
+            line = p + 1;
+            tabs = 0;
+            ++lineNumber;
+        } else if (*p == u'\t' && tabs < kTabsPerRecord) {
+            record.tabs[size_t(tabs++)] = quint16(p - line);
         }
-        if (tabs < kTabsPerRecord || record.tabs[0] == 0) {
-            problems_ << QStringLiteral("text %1, line %2: %3")
-                             .arg(number).arg(lineNumber)
-                             .arg(line.isEmpty() ? QStringLiteral("empty line")
-                                  : tabs < kTabsPerRecord
-                                      ? QStringLiteral("%1 fields instead of %2").arg(tabs + 1).arg(kCharacterFieldCount)
-                                      : QStringLiteral("no character"));
-            return;
-        }
-        records_.push_back(record);
-    });
+    }
+}
+
+void CharacterTable::addRecord(int number, int lineNumber, QStringView line, Record record, int tabs) {
+    if (tabs < kTabsPerRecord || record.tabs[0] == 0) {
+        problems_ << QStringLiteral("text %1, line %2: %3")
+                         .arg(number).arg(lineNumber)
+                         .arg(line.isEmpty() ? QStringLiteral("empty line")
+                              : tabs < kTabsPerRecord
+                                  ? QStringLiteral("%1 fields instead of %2").arg(tabs + 1).arg(kCharacterFieldCount)
+                                  : QStringLiteral("no character"));
+        return;
+    }
+    record.line = line.data();
+    record.length = quint16(line.size());
+    records_.push_back(record);
 }
 
 QStringView CharacterTable::field(int record, int field) const {
@@ -131,6 +156,10 @@ QStringView CharacterTable::field(int record, int field) const {
 }
 
 std::optional<int> CharacterTable::find(QStringView character) const {
+    if (character.size() == 1) {
+        const int n = singleUnitIndex_.empty() ? 0 : singleUnitIndex_[character[0].unicode()];
+        return n ? std::optional<int>(n) : std::nullopt;
+    }
     const auto it = index_.constFind(character);
     if (character.isEmpty() || it == index_.constEnd())
         return std::nullopt;

@@ -90,11 +90,16 @@ private:
     QStringView keep(QString text);
     // Keeps text `number` of the store; a missing text is a problem.
     QStringView keepText(int number);
-    void readRecords(int number);
+    // Reads the record lines of `text`, text `number` of the store.
+    void readRecords(int number, QStringView text);
+    // Keeps line `lineNumber` of text `number` as a record when `tabs` (the
+    // number of TABs noted in `record`) make it one; else names the problem.
+    void addRecord(int number, int lineNumber, QStringView line, Record record, int tabs);
 
     std::vector<QString> texts_;   // keeps the store's texts the views point into
     std::vector<Record> records_;
-    QHash<QStringView, int> index_;
+    std::vector<int> singleUnitIndex_;   // record number by UTF-16 unit, 0 = none
+    QHash<QStringView, int> index_;      // characters of more than one unit
     std::vector<QStringView> syllables_;
     std::vector<RadicalEntry> radicals_;
     QStringList problems_;
