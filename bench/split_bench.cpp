@@ -58,46 +58,41 @@ BenchFolder& Folder() {
     return folder;
 }
 
-void BM_SplitBySize1410K(benchmark::State& state) {
+// Times `copy` over the bench folder's source, clearing the output between
+// runs, and reports the bytes copied.
+template <typename Copy>
+void TimeCopies(benchmark::State& state, const Copy& copy) {
     BenchFolder& folder = Folder();
     for (auto _ : state) {
         state.PauseTiming();
         folder.clearOutput();
         state.ResumeTiming();
-        if (SplitBySize(folder.source, 1410).result != SplitOutcome::Result::Done)
-            state.SkipWithError("the split failed");
+        if (!copy(folder))
+            state.SkipWithError("the copy failed");
     }
     state.SetBytesProcessed(state.iterations() * SourceMebibytes() * (1 << 20));
+}
+
+void BM_SplitBySize1410K(benchmark::State& state) {
+    TimeCopies(state, [](const BenchFolder& folder) {
+        return SplitBySize(folder.source, 1410).result == SplitOutcome::Result::Done;
+    });
 }
 BENCHMARK(BM_SplitBySize1410K)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SplitByCount2(benchmark::State& state) {
-    BenchFolder& folder = Folder();
-    for (auto _ : state) {
-        state.PauseTiming();
-        folder.clearOutput();
-        state.ResumeTiming();
-        if (SplitByCount(folder.source, 2).result != SplitOutcome::Result::Done)
-            state.SkipWithError("the split failed");
-    }
-    state.SetBytesProcessed(state.iterations() * SourceMebibytes() * (1 << 20));
+    TimeCopies(state, [](const BenchFolder& folder) {
+        return SplitByCount(folder.source, 2).result == SplitOutcome::Result::Done;
+    });
 }
 BENCHMARK(BM_SplitByCount2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The yardstick: the same bytes copied by cat.
 void BM_CatCopy(benchmark::State& state) {
-    BenchFolder& folder = Folder();
     const QByteArray command = QStringLiteral("cat '%1' > '%2'")
-                                   .arg(folder.source, folder.dir.filePath(QStringLiteral("copy.bin")))
+                                   .arg(Folder().source, Folder().dir.filePath(QStringLiteral("copy.bin")))
                                    .toLocal8Bit();
-    for (auto _ : state) {
-        state.PauseTiming();
-        folder.clearOutput();
-        state.ResumeTiming();
-        if (std::system(command.constData()) != 0)
-            state.SkipWithError("cat failed");
-    }
-    state.SetBytesProcessed(state.iterations() * SourceMebibytes() * (1 << 20));
+    TimeCopies(state, [&](const BenchFolder&) { return std::system(command.constData()) == 0; });
 }
 BENCHMARK(BM_CatCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 

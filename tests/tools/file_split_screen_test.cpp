@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "message_boxes.h"
+#include "screen_testing.h"
 #include "shell/look.h"
 #include "shell/picture_widget.h"
 #include "shell/screen_frame.h"
@@ -14,11 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
-#include <memory>
 
 using namespace velundo;
 using namespace velundo::testing_tools;
@@ -40,21 +38,8 @@ QStringList Listing(const QString& folder) {
 class FileSplitScreenTest : public QObject {
     Q_OBJECT
 private:
-    // Opens the screen on a folder holding the test files and runs `checks`.
-    void withScreen(const std::function<void(SubScreen*)>& checks) {
-        QWidget owner;
-        owner.show();
-        std::unique_ptr<SubScreen> screen(CreateFileSplitScreen(&owner));
-        QVERIFY(screen);
-        bool ran = false;
-        QTimer::singleShot(0, screen.get(), [&] {
-            const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
-            checks(screen.get());
-            ran = true;
-        });
-        screen->showModal();
-        QVERIFY(ran);
-        QCOMPARE(CloseReason(), kCloseReasonReturn);
+    static void withScreen(const std::function<void(SubScreen*)>& checks) {
+        WithScreen(CreateFileSplitScreen, checks);
     }
 
     template <typename T>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "message_boxes.h"
+#include "screen_testing.h"
 #include "shell/look.h"
 #include "shell/picture_widget.h"
 #include "shell/screen_frame.h"
@@ -8,9 +8,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QtTest>
-#include <memory>
 
 using namespace velundo;
 using namespace velundo::testing_tools;
@@ -18,21 +16,8 @@ using namespace velundo::testing_tools;
 class IncomeTaxScreenTest : public QObject {
     Q_OBJECT
 private:
-    // Opens the screen and runs `checks` while it is shown.
-    void withScreen(const std::function<void(SubScreen*)>& checks) {
-        QWidget owner;
-        owner.show();
-        std::unique_ptr<SubScreen> screen(CreateIncomeTaxScreen(&owner));
-        QVERIFY(screen);
-        bool ran = false;
-        QTimer::singleShot(0, screen.get(), [&] {
-            const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
-            checks(screen.get());
-            ran = true;
-        });
-        screen->showModal();
-        QVERIFY(ran);
-        QCOMPARE(CloseReason(), kCloseReasonReturn);
+    static void withScreen(const std::function<void(SubScreen*)>& checks) {
+        WithScreen(CreateIncomeTaxScreen, checks);
     }
 
     static QLineEdit* box(SubScreen* screen, const char* name) {

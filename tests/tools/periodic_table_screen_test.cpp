@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "screen_testing.h"
 #include "shell/look.h"
 #include "shell/picture_widget.h"
 #include "shell/screen_frame.h"
@@ -7,29 +8,16 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QtTest>
-#include <memory>
 
 using namespace velundo;
+using namespace velundo::testing_tools;
 
 class PeriodicTableScreenTest : public QObject {
     Q_OBJECT
 private:
-    void withScreen(const std::function<void(SubScreen*)>& checks) {
-        QWidget owner;
-        owner.show();
-        std::unique_ptr<SubScreen> screen(CreatePeriodicTableScreen(&owner));
-        QVERIFY(screen);
-        bool ran = false;
-        QTimer::singleShot(0, screen.get(), [&] {
-            const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
-            checks(screen.get());
-            ran = true;
-        });
-        screen->showModal();
-        QVERIFY(ran);
-        QCOMPARE(CloseReason(), kCloseReasonReturn);
+    static void withScreen(const std::function<void(SubScreen*)>& checks) {
+        WithScreen(CreatePeriodicTableScreen, checks);
     }
 
     static QLabel* cell(SubScreen* screen, int index) {

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/screen_frame.h"
+#include "shell/sub_screen.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QtTest>
 #include <functional>
+#include <memory>
 
 namespace velundo::testing_tools {
 
@@ -35,6 +41,24 @@ inline SeenMessage AnswerMessageBox(const std::function<void()>& action) {
     poll.start();
     action();
     return seen;
+}
+
+// Opens the screen that `create` makes, runs `checks` while it is shown, and
+// returns to the menu (also when a check fails).
+inline void WithScreen(SubScreen* (*create)(QWidget*), const std::function<void(SubScreen*)>& checks) {
+    QWidget owner;
+    owner.show();
+    std::unique_ptr<SubScreen> screen(create(&owner));
+    QVERIFY(screen);
+    bool ran = false;
+    QTimer::singleShot(0, screen.get(), [&] {
+        const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
+        checks(screen.get());
+        ran = true;
+    });
+    screen->showModal();
+    QVERIFY(ran);
+    QCOMPARE(CloseReason(), kCloseReasonReturn);
 }
 
 }  // namespace velundo::testing_tools
