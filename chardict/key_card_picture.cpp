@@ -3,12 +3,15 @@
 
 #include "chardict/wubi_keys.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace velundo {
 
-KeyCardPicture::KeyCardPicture(QWidget* parent) : QWidget(parent), renderer_(new QSvgRenderer(this)) {}
+KeyCardPicture::KeyCardPicture(QWidget* parent) : QWidget(parent), renderer_(new QSvgRenderer(this)) {
+    setMouseTracking(true);
+}
 
 void KeyCardPicture::setLetter(QChar letter) {
     if (letter == letter_)
@@ -18,6 +21,8 @@ void KeyCardPicture::setLetter(QChar letter) {
     renderer_->load(key ? WubiKeyCardSvg(*key).toUtf8() : QByteArray());
     update();
 }
+
+void KeyCardPicture::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
 void KeyCardPicture::paintEvent(QPaintEvent*) {
     if (!renderer_->isValid())

@@ -20,6 +20,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Keeps the pointer's moves over a card to itself, so that they do not
+    // reach the frame beneath, where they would hide the cards.
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QSvgRenderer* renderer_;

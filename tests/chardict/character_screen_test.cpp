@@ -315,6 +315,8 @@ private Q_SLOTS:
                 QCOMPARE(zg1->size(), QSize(80, 80));
                 QVERIFY(zg1->isVisible());
                 QVERIFY(!zg1->grab().isNull());
+                MoveOver(zg1);   // the cards stay while the pointer passes over them
+                QCOMPARE(cards(), letters);
             }
             MoveOver(text2(screen)->viewport());
             QCOMPARE(cards(), QString());
