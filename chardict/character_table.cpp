@@ -12,12 +12,11 @@ namespace {
 
 constexpr int kTabsPerRecord = kCharacterFieldCount - 1;
 
-// Calls `take(line, lineNumber)` for each line of `text`. Lines end at LF, a
+// Calls `take(line)` for each line of `text`. Lines end at LF, a
 // CR before it is dropped; the empty rest after a final line break is no line.
 template <typename Take>
 void ForEachLine(QStringView text, Take take) {
     qsizetype start = 0;
-    int lineNumber = 0;
     while (start < text.size()) {
         qsizetype end = text.indexOf(u'\n', start);
         const qsizetype next = end < 0 ? text.size() : end + 1;
@@ -26,7 +25,7 @@ void ForEachLine(QStringView text, Take take) {
         qsizetype stop = end;
         if (stop > start && text[stop - 1] == u'\r')
             --stop;
-        take(text.sliced(start, stop - start), ++lineNumber);
+        take(text.sliced(start, stop - start));
         start = next;
     }
 }
@@ -69,7 +68,7 @@ CharacterTable CharacterTable::Load() {
             table.index_.insert(character, n);
     }
 
-    ForEachLine(table.keepText(catalogue::kSyllables), [&](QStringView line, int) {
+    ForEachLine(table.keepText(catalogue::kSyllables), [&](QStringView line) {
         if (!line.isEmpty())
             table.syllables_.push_back(line);
     });
@@ -79,9 +78,9 @@ CharacterTable CharacterTable::Load() {
     std::vector<QStringView> radicals;
     std::vector<QStringView> strokes;
     ForEachLine(table.keepText(catalogue::kRadicals),
-                [&](QStringView line, int) { radicals.push_back(line); });
+                [&](QStringView line) { radicals.push_back(line); });
     ForEachLine(table.keepText(catalogue::kRadicalStrokes),
-                [&](QStringView line, int) { strokes.push_back(line); });
+                [&](QStringView line) { strokes.push_back(line); });
     if (radicals.size() != strokes.size())
         table.problems_ << QStringLiteral("text %1 has %2 radicals but text %3 has %4 stroke counts")
                                .arg(catalogue::kRadicals).arg(radicals.size())

@@ -9,6 +9,7 @@
 #include "shell/look.h"
 #include "shell/screen_frame.h"
 #include "shell/screens.h"
+#include "texts/embedded_texts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void initTestCase() {
         InstallFontSubstitutions();
         SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
+        InstallEmbeddedTexts();   // fixture stores stand in front of it
         UnloadCharacterTable();
     }
 
@@ -331,6 +333,55 @@ private Q_SLOTS:
             MoveOver(screen->findChild<QGroupBox*>("Frame1"));
             MoveOver(text4(screen));
             QCOMPARE(cards(), QStringLiteral("g"));
+        });
+    }
+
+    // On the program's own data, a character is reached in each of the four
+    // ways and shows its record each time.
+    void reachesACharacterInEveryModeOnTheRealData() {
+        if (!HasResourceText(catalogue::kCharacterFirst))
+            QSKIP("the build carries no character data");
+        run([&](SubScreen* screen) {
+            const QString c = QStringLiteral("贾");
+            const std::optional<int> n = FindCharacterRecord(c);
+            QVERIFY(n);
+            const auto field = [&](int f) { return Characters().field(*n, f).toString(); };
+            const QString record = Shown(FormatCharacterRecord(c));
+            const auto showOther = [&] {
+                option(screen, 0)->click();
+                Commit(text1(screen), QStringLiteral("一"));
+                QCOMPARE(text4(screen)->text(), QStringLiteral("一"));
+            };
+
+            Commit(text1(screen), c);
+            QCOMPARE(text2(screen)->toPlainText(), record);
+
+            showOther();
+            option(screen, 1)->click();
+            const QString reading = field(kReadings).section(u',', 0, 0);
+            ClickItem(list(screen, "List1"), field(kInitial));
+            ClickItem(list(screen, "List2"), reading);
+            ClickItem(list(screen, "List3"), c);
+            QCOMPARE(text4(screen)->text(), c);
+            QCOMPARE(text2(screen)->toPlainText(), record);
+
+            showOther();
+            option(screen, 2)->click();
+            ClickItem(list(screen, "List4"), field(kRadicalStrokes));
+            ClickItem(list(screen, "List5"), field(kRadical));
+            ClickItem(list(screen, "List6"), field(kRemainingStrokes));
+            ClickItem(list(screen, "List7"), c);
+            QCOMPARE(text2(screen)->toPlainText(), record);
+
+            showOther();
+            option(screen, 3)->click();
+            auto* combo = screen->findChild<QComboBox*>("Combo1");
+            const QString total = QString::number(field(kRadicalStrokes).toInt() + field(kRemainingStrokes).toInt());
+            combo->setCurrentIndex(combo->findText(total));
+            emit combo->activated(combo->currentIndex());
+            QTest::keyClicks(screen->findChild<QLineEdit*>("Text3"), field(kStrokeOrder));
+            ClickItem(list(screen, "List8"), c);
+            QCOMPARE(text2(screen)->toPlainText(), record);
         });
     }
 
