@@ -35,7 +35,7 @@ inline constexpr int kDocuments[] = {kSolarTerms, kUnits, kCountries, kAsciiTabl
 inline constexpr int kPostalFirst = 419;
 inline constexpr int kPostalLast = 420;
 inline constexpr int kRegionsFirst = 421;
-inline constexpr int kRegionsLast = 423;
+inline constexpr int kRegionsLast = 449;
 
 // Classical readings, one text each in the order of the readings list.
 inline constexpr int kReadingsFirst = 450;

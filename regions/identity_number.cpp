@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "regions/identity_number.h"
+
+#include <QDate>
+#include <array>
+
+namespace velundo {
+
+namespace {
+
+// Weight of body position i (1-based) is 2^(18-i) mod 11.
+constexpr std::array<int, 17> kWeights = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
+constexpr std::array<char16_t, 11> kCheckCharacters = {u'1', u'0', u'X', u'9', u'8', u'7',
+                                                        u'6', u'5', u'4', u'3', u'2'};
+
+int& YearOverride() {
+    static int year = 0;
+    return year;
+}
+
+bool AllDigits(QStringView text) {
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+// The decimal number of `text`, all digits.
+int Number(QStringView text) {
+    int value = 0;
+    for (QChar c : text)
+        value = value * 10 + (c.unicode() - u'0');
+    return value;
+}
+
+bool IsDate(int year, int month, int day) { return QDate(year, month, day).isValid(); }
+
+}  // namespace
+
+int CurrentYear() {
+    return YearOverride() ? YearOverride() : QDate::currentDate().year();
+}
+
+void SetCurrentYear(int year) { YearOverride() = year; }
+
+QString LengthNote(qsizetype characters) {
+    return QStringLiteral("已输入%1位号码").arg(characters);
+}
+
+QChar IdCheckCharacter(QStringView body) {
+    if (body.size() != 17 || !AllDigits(body))
+        return {};
+    int sum = 0;
+    for (int i = 0; i < 17; ++i)
+        sum += (body[i].unicode() - u'0') * kWeights[i];
+    return QChar(kCheckCharacters[sum % 11]);
+}
+
+QString CompleteIdNumber(QStringView text) {
+    const qsizetype length = CharacterCount(text);
+    if (length == 15 && text.size() == 15 && AllDigits(text)) {
+        const QString body = text.left(6).toString() + QStringLiteral("19") + text.mid(6).toString();
+        return body + IdCheckCharacter(body);
+    }
+    if (length == 18 && text.size() == 18) {
+        const QChar check = IdCheckCharacter(text.left(17));
+        if (!check.isNull() && text[17] == check)
+            return text.toString();
+    }
+    return kIdRefused;
+}
+
+IdCheck CheckIdNumber(QStringView text, int currentYear) {
+    IdCheck check;
+    if (IsBlankInput(text))
+        return check;
+    const qsizetype length = CharacterCount(text);
+    check.lengthNote = LengthNote(length);
+    if (length != 18)
+        return check;
+    // CompleteIdNumber has made sure that positions 1-17 are digits.
+    const bool valid = CompleteIdNumber(text) != kIdRefused && [&] {
+        const int year = Number(text.mid(6, 4));
+        return year >= 1900 && year <= currentYear
+            && IsDate(year, Number(text.mid(10, 2)), Number(text.mid(12, 2)));
+    }();
+    if (!valid) {
+        check.verdict = kIdWrong;
+        return check;
+    }
+    check.verdict = kIdValid;
+    check.birthDate = QStringLiteral("出生日期：%1年%2月%3日").arg(text.mid(6, 4), text.mid(10, 2), text.mid(12, 2));
+    check.sex = (Number(text.mid(16, 1)) % 2 == 1) ? QStringLiteral("性别：男") : QStringLiteral("性别：女");
+    return check;
+}
+
+IdUpgrade UpgradeIdNumber(QStringView text) {
+    IdUpgrade upgrade;
+    if (IsBlankInput(text))
+        return upgrade;
+    const qsizetype length = CharacterCount(text);
+    upgrade.lengthNote = LengthNote(length);
+    if (length != 15)
+        return upgrade;
+    // The century of an old number is always 19.
+    const bool valid = text.size() == 15 && AllDigits(text)
+                       && IsDate(1900 + Number(text.mid(6, 2)), Number(text.mid(8, 2)), Number(text.mid(10, 2)));
+    upgrade.result = valid ? QStringLiteral("该号的18位号为：") + CompleteIdNumber(text) : kIdUpgradeRefused;
+    return upgrade;
+}
+
+}  // namespace velundo

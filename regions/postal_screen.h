@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "regions/postal_table.h"
+#include "shell/sub_screen.h"
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+
+namespace velundo {
+
+// 邮政编码: finds the postal code and telephone area code of counties by
+// county name, province, area code or postal code.
+class PostalScreen : public SubScreen {
+    Q_OBJECT
+public:
+    explicit PostalScreen(QWidget* owner);
+
+protected:
+    void activate() override;
+
+private:
+    using Finder = QStringList (*)(const PostalTable&, QStringView);
+
+    // A search from an input box; a single space is wiped and finds nothing.
+    void searchFromBox(QLineEdit* box, Finder find);
+    void findByProvince(const QString& item);   // Combo1 click
+
+    PostalTable postal_;
+
+    QLineEdit* text3_;      // county name
+    QComboBox* combo1_;     // province list
+    QLineEdit* text7_;      // area code
+    QLineEdit* text1_;      // postal code
+    QListWidget* list11_;   // results
+};
+
+}  // namespace velundo

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "regions/postal_table.h"
+
+#include "regions/input_text.h"
+#include "texts/catalogue.h"
+
+namespace velundo {
+
+PostalTable 读取邮政编码() {
+    return RecordTable::FromTexts(catalogue::kPostalFirst, catalogue::kPostalLast);
+}
+
+QStringList FindPostalByAreaCode(const PostalTable& table, QStringView areaCode) {
+    if (IsBlankInput(areaCode))
+        return {};
+    const QString key = areaCode.toString().toLower();
+    return table.select([&](const QString& line) { return line.startsWith(key); });
+}
+
+QStringList FindPostalByField(const PostalTable& table, QStringView text) {
+    if (IsBlankInput(text))
+        return {};
+    const QString key = u'\t' + text.toString().toLower();
+    return table.select([&](const QString& line) { return line.contains(key); });
+}
+
+}  // namespace velundo

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "regions/id_generator.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace velundo;
+
+namespace {
+
+constexpr int kThisYear = 2030;
+
+QStringList Lines(const IdBatch& batch) {
+    EXPECT_TRUE(batch.output.endsWith(QStringLiteral("\r\n")));
+    QStringList lines = batch.output.split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    return lines;
+}
+
+QString Sequence(const QString& number) { return number.mid(14, 3); }
+
+TEST(GenerateIdNumbersTest, MakesTheExampleBatches) {
+    const IdBatch men = GenerateIdNumbers("420821", "1975", "01", "01", "男", 2, kThisYear);
+    EXPECT_EQ(men.refusal, QString());
+    EXPECT_EQ(men.output, QStringLiteral("420821197501010019\r\n420821197501010035\r\n"));
+    const IdBatch women = GenerateIdNumbers("420821", "1975", "01", "01", "女", 2, kThisYear);
+    EXPECT_EQ(women.output, QStringLiteral("420821197501010027\r\n420821197501010043\r\n"));
+}
+
+struct BatchCase {
+    const char16_t* sex;
+    int count;
+    int lines;
+    const char16_t* lastLine;   // the whole last line, or its sequence number
+};
+
+void PrintTo(const BatchCase& c, std::ostream* out) {
+    *out << QString::fromUtf16(c.sex).toStdString() << ' ' << c.count;
+}
+
+class BatchTest : public testing::TestWithParam<BatchCase> {};
+
+TEST_P(BatchTest, RunsTheSequenceWithoutGapsAndEveryNumberChecks) {
+    const BatchCase& c = GetParam();
+    const QString sex = QString::fromUtf16(c.sex);
+    const QStringList lines = Lines(GenerateIdNumbers("110105", "2000", "02", "29", sex, c.count, kThisYear));
+    ASSERT_EQ(lines.size(), c.lines);
+    const QString last = lines.last().size() == 18 ? Sequence(lines.last()) : lines.last();
+    EXPECT_EQ(last, QString::fromUtf16(c.lastLine));
+    int expected = sex == u"男" ? 1 : 2;
+    for (const QString& line : lines) {
+        if (line == kIdRefused) {
+            EXPECT_GT(expected, 999);
+            continue;
+        }
+        EXPECT_EQ(Sequence(line).toInt(), expected) << qPrintable(line);
+        EXPECT_TRUE(CheckIdNumber(line, kThisYear).valid()) << qPrintable(line);
+        expected += 2;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BatchTest,
+                         testing::Values(BatchCase{u"男", 50, 50, u"099"}, BatchCase{u"女", 50, 50, u"100"},
+                                         BatchCase{u"男", 500, 500, u"999"}, BatchCase{u"女", 500, 500, u"错误"},
+                                         BatchCase{u"男", 1, 1, u"001"}),
+                         [](const testing::TestParamInfo<BatchCase>& info) {
+                             return std::string(info.param.sex == std::u16string_view(u"男") ? "Male" : "Female")
+                                    + std::to_string(info.param.count);
+                         });
+
+TEST(GenerateIdNumbersTest, TheFemaleBatchOf500EndsWith998ThenErrorLine) {
+    const QStringList lines = Lines(GenerateIdNumbers("420821", "1975", "01", "01", "女", 500, kThisYear));
+    EXPECT_EQ(Sequence(lines[498]), QStringLiteral("998"));
+    EXPECT_EQ(lines[499], kIdRefused);
+    EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()).size(), 500);
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* region;
+    const char* year;
+    const char* month;
+    const char* day;
+    int count;
+    const char16_t* refusalStart;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusalTest : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalTest, RefusesWithAMessageAndNoOutput) {
+    const RefusalCase& c = GetParam();
+    const IdBatch batch = GenerateIdNumbers(c.region, c.year, c.month, c.day, "男", c.count, kThisYear);
+    EXPECT_TRUE(batch.refusal.startsWith(QString::fromUtf16(c.refusalStart))) << qPrintable(batch.refusal);
+    EXPECT_EQ(batch.output, QString());
+}
+
+constexpr const char16_t* kRegionRefusal =
+    u"输入归属地代码输入有误，归属地代码(6位数字)可以在上面身份证归属地查询功能中查出，请重新输入";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusalTest,
+    testing::Values(RefusalCase{"FiveDigitRegion", "42082", "1975", "01", "01", 50, kRegionRefusal},
+                    RefusalCase{"SevenDigitRegion", "4208211", "1975", "01", "01", 50, kRegionRefusal},
+                    RefusalCase{"LetterInRegion", "42082a", "1975", "01", "01", 50, kRegionRefusal},
+                    RefusalCase{"EmptyRegion", "", "1975", "01", "01", 50, kRegionRefusal},
+                    RefusalCase{"February31", "420821", "1975", "02", "31", 50, u"出生日期有误"},
+                    RefusalCase{"February29In1900", "420821", "1900", "02", "29", 50, u"出生日期有误"},
+                    RefusalCase{"Year1899", "420821", "1899", "01", "01", 50, u"出生日期有误"},
+                    RefusalCase{"NextYear", "420821", "2031", "01", "01", 50, u"出生日期有误"},
+                    RefusalCase{"OneDigitMonth", "420821", "1975", "1", "01", 50, u"出生日期有误"},
+                    RefusalCase{"YearNotDigits", "420821", "19x5", "01", "01", 50, u"出生日期有误"},
+                    RefusalCase{"CountZero", "420821", "1975", "01", "01", 0, u"生成号码的个数有误"},
+                    RefusalCase{"Count501", "420821", "1975", "01", "01", 501, u"生成号码的个数有误"}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

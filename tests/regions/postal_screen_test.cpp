@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screen_test_helpers.h"
+#include "shell/look.h"
+#include "shell/screen_frame.h"
+#include "shell/screens.h"
+#include "shell/sub_screen.h"
+#include "texts/catalogue.h"
+#include "texts/string_store.h"
+
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTimer>
+#include <memory>
+
+using namespace velundo;
+using namespace velundo::test;
+
+class PostalScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        InstallFontSubstitutions();
+        SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
+    }
+
+    void searchesFromEveryInput() {
+        ScopedResourceStore store({
+            {catalogue::kPostalFirst, QStringLiteral("0550\t233100\t凤阳\t安徽\r\n0550\t239000\t滁州市\t安徽\r\n"
+                                                     "0311\t050000\t石家庄\t河北")},
+            {catalogue::kPostalFirst + 1, QStringLiteral("0917\t721400\t凤翔\t陕西\r\n0310\t056000\t河北村\t山东\r\n")},
+        });
+        QWidget owner;
+        owner.show();
+        std::unique_ptr<SubScreen> screen(CreatePostalScreen(&owner));
+        QVERIFY(screen);
+        bool checked = false;
+        QTimer::singleShot(0, screen.get(), [&] {
+            const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
+            auto* text3 = Child<QLineEdit>(screen.get(), "Text3");
+            auto* text7 = Child<QLineEdit>(screen.get(), "Text7");
+            auto* text1 = Child<QLineEdit>(screen.get(), "Text1");
+            auto* list11 = Child<QListWidget>(screen.get(), "List11");
+            QCOMPARE(screen->focusWidget(), text3);
+            QCOMPARE(screen->windowTitle(), QStringLiteral("邮政编码和电话号码区号查询"));
+            QCOMPARE(CloseReason(), kCloseReasonClose);
+
+            Commit(text3, QStringLiteral("凤"));
+            QCOMPARE(Rows(list11), QStringList({"0550\t233100\t凤阳\t安徽", "0917\t721400\t凤翔\t陕西"}));
+            QTest::keyClicks(text7, QStringLiteral("0550"));
+            QCOMPARE(Rows(list11), QStringList({"0550\t233100\t凤阳\t安徽", "0550\t239000\t滁州市\t安徽"}));
+            QCOMPARE(text3->text(), QStringLiteral("凤"));   // no search clears another box
+            text7->setText(QStringLiteral("550"));
+            QCOMPARE(Rows(list11), QStringList());
+            QTest::keyClicks(text1, QStringLiteral("2331"));
+            QCOMPARE(Rows(list11), QStringList({"0550\t233100\t凤阳\t安徽"}));
+            // A single space is wiped and the rows stay.
+            text1->setText(QStringLiteral(" "));
+            QCOMPARE(text1->text(), QString());
+            QCOMPARE(Rows(list11), QStringList({"0550\t233100\t凤阳\t安徽"}));
+
+            auto* combo1 = Child<QComboBox>(screen.get(), "Combo1");
+            QCOMPARE(combo1->count(), 31);
+            QVERIFY(Choose(combo1, QStringLiteral("河北")));
+            QCOMPARE(Rows(list11), QStringList({"0311\t050000\t石家庄\t河北", "0310\t056000\t河北村\t山东"}));
+
+            QVERIFY(ReturnThroughImage1(screen.get()));
+            checked = true;
+        });
+        screen->showModal();
+        QVERIFY(checked);
+        QCOMPARE(CloseReason(), kCloseReasonReturn);
+    }
+};
+
+QTEST_MAIN(PostalScreenTest)
+#include "postal_screen_test.moc"
