@@ -11,8 +11,8 @@
 // safe cell (0x0F), 'F' a flagged mine (0x8E), 'f' a wrongly flagged cell
 // (0x0E), '0'–'8' an opened cell (0x40 + n). The mine count defaults to the
 // number of mines on the board. "ready" and the window's id on standard
-// output say the window is up; a client message VELUNDO_FAKE_MARK makes it log "mark", which tells a
-// test that every earlier click has arrived.
+// output say the window is up; a client message VELUNDO_FAKE_MARK makes it log "mark", which tells
+// a test that every earlier click has arrived.
 
 #include "tools/minesweeper/game_layout.h"
 
@@ -61,7 +61,8 @@ std::uint8_t CellByte(char c) {
 }
 
 void PutNumber(std::uint32_t address, std::uint32_t value) {
-    std::memcpy(reinterpret_cast<void*>(static_cast<std::uintptr_t>(address)), &value, sizeof value);
+    std::memcpy(reinterpret_cast<void*>(static_cast<std::uintptr_t>(address)), &value,
+                sizeof value);
 }
 
 void PutByte(std::uint32_t address, std::uint8_t value) {
@@ -95,10 +96,10 @@ void LayOutBoard(const GameAddresses& at, const std::vector<std::string>& rows, 
 
 Window ShowWindow(Display* display, const std::string& title, int width, int height) {
     const int screen = DefaultScreen(display);
-    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0,
-                                              static_cast<unsigned>(width),
-                                              static_cast<unsigned>(height + kMenuHeight), 0,
-                                              BlackPixel(display, screen), WhitePixel(display, screen));
+    const Window window = XCreateSimpleWindow(
+        display, RootWindow(display, screen), 0, 0, static_cast<unsigned>(width),
+        static_cast<unsigned>(height + kMenuHeight), 0, BlackPixel(display, screen),
+        WhitePixel(display, screen));
     // WM_NAME, WM_CLIENT_MACHINE and the rest, as a real program sets them.
     Xutf8SetWMProperties(display, window, title.c_str(), title.c_str(), nullptr, 0, nullptr,
                          nullptr, nullptr);

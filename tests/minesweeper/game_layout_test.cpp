@@ -33,12 +33,12 @@ TEST(GameVersionForSystem, KnowsWindows2000AndXpOnTheNtPlatformOnly) {
     for (const Case& c : {
              Case{2, 5, 0, GameVersion::Windows2000},
              Case{2, 5, 1, GameVersion::WindowsXP},
-             Case{2, 5, 10, GameVersion::WindowsXP},   // "5.10" reads as 5.1
-             Case{2, 5, 2, GameVersion::Unsupported},  // Server 2003, XP x64
+             Case{2, 5, 10, GameVersion::WindowsXP},    // "5.10" reads as 5.1
+             Case{2, 5, 2, GameVersion::Unsupported},   // Server 2003, XP x64
              Case{2, 6, 1, GameVersion::Unsupported},
              Case{2, 10, 0, GameVersion::Unsupported},
              Case{2, 4, 0, GameVersion::Unsupported},
-             Case{1, 4, 10, GameVersion::Unsupported},  // Windows 98
+             Case{1, 4, 10, GameVersion::Unsupported},   // Windows 98
              Case{1, 5, 0, GameVersion::Unsupported},
          }) {
         EXPECT_EQ(GameVersionForSystem(c.platform, c.major, c.minor), c.expected)

@@ -128,7 +128,8 @@ private Q_SLOTS:
             QCOMPARE(find<QCheckBox>("chkSleep")->text(), QStringLiteral("自动扫雷延时"));
             QCOMPARE(find<QLineEdit>("txtSleep")->text(), QStringLiteral("50"));
             QCOMPARE(find<QLabel>("Label1")->text(), QStringLiteral("毫秒"));
-            QCOMPARE(find<QLabel>("lblInfo")->text(), QStringLiteral("大概 20 秒可以完成扫雷任务。"));
+            QCOMPARE(find<QLabel>("lblInfo")->text(),
+                     QStringLiteral("大概 20 秒可以完成扫雷任务。"));
             for (const char* label : {"Label2", "Label3", "Label4"})
                 QVERIFY(find<QLabel>(label)->text().isEmpty());
             QCOMPARE(find<QPushButton>("Command1")->text(), QStringLiteral("自动扫雷"));
@@ -149,8 +150,9 @@ private Q_SLOTS:
             QVERIFY(find<QRadioButton>("Opt2000")->isChecked());
             QVERIFY(find<QRadioButton>("OptAuto")->isChecked());
         });
-        QCOMPARE(boxes.seen, QStringList{
-            QStringLiteral("I'm Sorry!: 对不起！本程序只能运行在Windows 2000/XP系统上面。 (i)")});
+        QCOMPARE(boxes.seen,
+                 QStringList{QStringLiteral(
+                     "I'm Sorry!: 对不起！本程序只能运行在Windows 2000/XP系统上面。 (i)")});
     }
 
     void playingChecksTheDelayBox() {
@@ -172,16 +174,20 @@ private Q_SLOTS:
     void delayBoxTakesDigitsOnly_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("digits") << "0123456789" << "0123456789";
-        QTest::newRow("letters and signs dropped") << "1a2-3.4 5+" << "12345";
-        QTest::newRow("only letters") << "abc" << "";
+        QTest::newRow("digits") << "0123456789"
+                                << "0123456789";
+        QTest::newRow("letters and signs dropped") << "1a2-3.4 5+"
+                                                   << "12345";
+        QTest::newRow("only letters") << "abc"
+                                      << "";
     }
     void delayBoxTakesDigitsOnly() {
         QFETCH(QString, keys);
         QFETCH(QString, expected);
         makeScreen();
         run([&] {
-            QCOMPARE(typed(QString(), [&](QLineEdit* box) { QTest::keyClicks(box, keys); }), expected);
+            QCOMPARE(typed(QString(), [&](QLineEdit* box) { QTest::keyClicks(box, keys); }),
+                     expected);
         });
     }
 
@@ -198,7 +204,8 @@ private Q_SLOTS:
                     QApplication::sendEvent(box, &event);
                 };
             };
-            QCOMPARE(typed(QStringLiteral("5"), commit(QStringLiteral("五十"))), QStringLiteral("5"));
+            QCOMPARE(typed(QStringLiteral("5"), commit(QStringLiteral("五十"))),
+                     QStringLiteral("5"));
             QCOMPARE(typed(QStringLiteral("5"), commit(QStringLiteral("０"))), QStringLiteral("5"));
             QCOMPARE(typed(QStringLiteral("5"), commit(QStringLiteral("0"))), QStringLiteral("50"));
         });
@@ -228,7 +235,8 @@ private Q_SLOTS:
             QCOMPARE(find<QLabel>("Label2")->text(), QStringLiteral("雷区宽度 2"));
             QCOMPARE(find<QLabel>("Label3")->text(), QStringLiteral("雷区高度 2"));
             QCOMPARE(find<QLabel>("Label4")->text(), QStringLiteral("模式：中级"));
-            QCOMPARE(find<QLabel>("lblInfo")->text(), QStringLiteral("约需要 1 秒可以完成扫雷任务。"));
+            QCOMPARE(find<QLabel>("lblInfo")->text(),
+                     QStringLiteral("约需要 1 秒可以完成扫雷任务。"));
         });
         QVERIFY(boxes.seen.isEmpty());
         QCOMPARE(int(Only(timeline_, {"message 204"}).size()), rightClicks);
@@ -265,8 +273,9 @@ private Q_SLOTS:
             QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
             QCOMPARE(screen_->windowTitle(), QStringLiteral("扫雷助手"));
         });
-        QCOMPARE(boxes.seen, QStringList{QStringLiteral("Velundo: ") + QString::fromUtf8(kBadDelayText)
-                                         + QStringLiteral(" (i)")});
+        QCOMPARE(boxes.seen,
+                 QStringList{QStringLiteral("Velundo: ") + QString::fromUtf8(kBadDelayText)
+                             + QStringLiteral(" (i)")});
         QVERIFY(Only(timeline_, {"open"}).empty());
     }
 
@@ -289,7 +298,8 @@ private Q_SLOTS:
     // returns to the menu again.
     void escStopsTheSweepNotTheScreen() {
         makeScreen();
-        game_->putBoard(GameVersion::WindowsXP, std::vector<std::string>(4, std::string(30, '*')), 3, 120);
+        game_->putBoard(GameVersion::WindowsXP, std::vector<std::string>(4, std::string(30, '*')),
+                        3, 120);
         bool buttonWasDisabled = false;
         run([&] {
             find<QLineEdit>("txtSleep")->setText(QStringLiteral("20"));
@@ -312,7 +322,8 @@ private Q_SLOTS:
 
     void returningDuringASweepStopsIt() {
         makeScreen();
-        game_->putBoard(GameVersion::WindowsXP, std::vector<std::string>(4, std::string(30, '*')), 3, 120);
+        game_->putBoard(GameVersion::WindowsXP, std::vector<std::string>(4, std::string(30, '*')),
+                        3, 120);
         run([&] {
             find<QLineEdit>("txtSleep")->setText(QStringLiteral("1000"));
             QTimer::singleShot(100, screen_.get(), [&] {

@@ -60,11 +60,12 @@ TEST_F(SweepBoardTest, MarkingSafeCellsRightClicksEveryOtherCellTwiceOpenedOnesT
 TEST_F(SweepBoardTest, PlayingWaitsBeforeEachClickAndOpensOnlyCoveredSafeCells) {
     putSmallBoard();
     EXPECT_EQ(sweep(SweepMode::Auto, true, "7"), SweepOutcome::Finished);
-    const Timeline expected = Timeline{"wait 7", "events", "pointer 20,60"} + RightClick("20,60")
-                              + Timeline{"front", "wait 7", "events", "pointer 36,60",
-                                         kLeftDown + "36,60", kLeftUp + "36,60"}
-                              + Timeline{"front", "front", "front"}
-                              + Timeline{"wait 7", "events", "pointer 52,76"} + RightClick("52,76");
+    const Timeline expected =
+        Timeline{"wait 7", "events", "pointer 20,60"} + RightClick("20,60")
+        + Timeline{"front",          "wait 7", "events", "pointer 36,60", kLeftDown + "36,60",
+                   kLeftUp + "36,60"}
+        + Timeline{"front", "front", "front"} + Timeline{"wait 7", "events", "pointer 52,76"}
+        + RightClick("52,76");
     EXPECT_EQ(Only(timeline, {"message", "pointer", "wait", "events", "front"}), expected);
 }
 
@@ -77,7 +78,8 @@ TEST_F(SweepBoardTest, PlayingWithoutTheDelayBoxFlagsMinesButOpensNothing) {
 }
 
 TEST_F(SweepBoardTest, ShowsTheHeaderAndTheEstimateThenReleasesTheGame) {
-    game.putBoard(GameVersion::WindowsXP, std::vector<std::string>(16, std::string(30, '.')), 2, 99);
+    game.putBoard(GameVersion::WindowsXP, std::vector<std::string>(16, std::string(30, '.')), 2,
+                  99);
     EXPECT_EQ(sweep(SweepMode::MarkMines), SweepOutcome::Finished);
     EXPECT_EQ(view.caption, "共有雷数 99 个");
     EXPECT_EQ(view.widthText, "雷区宽度 30");
@@ -93,13 +95,15 @@ TEST_F(SweepBoardTest, ShowsTheHeaderAndTheEstimateThenReleasesTheGame) {
 
 TEST_F(SweepBoardTest, UsesTheAddressesOfTheChosenVersion) {
     putSmallBoard(GameVersion::Windows2000);
-    EXPECT_EQ(sweep(SweepMode::MarkMines, true, "50", GameVersion::Windows2000), SweepOutcome::Finished);
+    EXPECT_EQ(sweep(SweepMode::MarkMines, true, "50", GameVersion::Windows2000),
+              SweepOutcome::Finished);
     EXPECT_EQ(view.caption, "共有雷数 3 个");
-    EXPECT_EQ(Only(timeline, {"read"}),
-              (Timeline{"read 10052C4", "read 10052CC", "read 10052C8", "read 10052C0",
-                        "read 1005721", "read 1005722", "read 1005723", "read 1005741",
-                        "read 1005742", "read 1005743"}));
-    EXPECT_EQ(Only(timeline, {"message 204"}), (Timeline{kRightDown + "20,60", kRightDown + "52,76"}));
+    EXPECT_EQ(
+        Only(timeline, {"read"}),
+        (Timeline{"read 10052C4", "read 10052CC", "read 10052C8", "read 10052C0", "read 1005721",
+                  "read 1005722", "read 1005723", "read 1005741", "read 1005742", "read 1005743"}));
+    EXPECT_EQ(Only(timeline, {"message 204"}),
+              (Timeline{kRightDown + "20,60", kRightDown + "52,76"}));
 }
 
 TEST_F(SweepBoardTest, DifficultyLabel) {
@@ -159,7 +163,8 @@ TEST_F(SweepBoardTest, HeightDrivesTheOuterLoopAndWidthTheInner) {
     Timeline expected;
     for (int row = 0; row < 9; ++row)
         for (int column = 0; column < 30; ++column)
-            expected.push_back("read " + Hex(CellAddress(AddressesFor(GameVersion::WindowsXP), row, column)));
+            expected.push_back(
+                "read " + Hex(CellAddress(AddressesFor(GameVersion::WindowsXP), row, column)));
     Timeline cellReads = Only(timeline, {"read"});
     cellReads.erase(cellReads.begin(), cellReads.begin() + 4);   // the header
     EXPECT_EQ(cellReads, expected);
@@ -188,7 +193,8 @@ TEST_F(SweepBoardTest, EmptyOrOverlongDelayIsRefusedBeforeTouchingTheGame) {
     for (const char* delay : {"", "32768", "1000000", "5x"}) {
         timeline.clear();
         EXPECT_EQ(sweep(SweepMode::MarkMines, true, delay), SweepOutcome::BadDelay) << delay;
-        EXPECT_EQ(timeline, Timeline{std::string("message box Velundo: ") + kBadDelayText + " (i)"});
+        EXPECT_EQ(timeline,
+                  Timeline{std::string("message box Velundo: ") + kBadDelayText + " (i)"});
     }
 }
 
@@ -207,8 +213,9 @@ TEST_F(SweepBoardTest, NoGameRunningOffersToStartIt) {
     timeline.clear();
     game.startResult = StartResult::NotInstalled;
     sweep(SweepMode::Auto);
-    EXPECT_EQ(Only(timeline, {"start", "message box Velundo"}),
-              (Timeline{"start", std::string("message box Velundo: ") + kNotInstalledText + " (i)"}));
+    EXPECT_EQ(
+        Only(timeline, {"start", "message box Velundo"}),
+        (Timeline{"start", std::string("message box Velundo: ") + kNotInstalledText + " (i)"}));
 }
 
 TEST_F(SweepBoardTest, GameThatCannotBeReachedIsExplained) {
@@ -226,7 +233,9 @@ TEST(StartUpGameVersion, ApologisesForUnknownSystemsAndStartsWithWindows2000) {
     EXPECT_TRUE(timeline.empty());
     game.version = GameVersion::Unsupported;
     EXPECT_EQ(StartUpGameVersion(game, view), GameVersion::Windows2000);
-    EXPECT_EQ(timeline, Timeline{"message box I'm Sorry!: 对不起！本程序只能运行在Windows 2000/XP系统上面。 (i)"});
+    EXPECT_EQ(
+        timeline,
+        Timeline{"message box I'm Sorry!: 对不起！本程序只能运行在Windows 2000/XP系统上面。 (i)"});
 }
 
 }  // namespace

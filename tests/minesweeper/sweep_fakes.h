@@ -71,7 +71,7 @@ public:
             for (std::size_t c = 0; c < rows[r].size(); ++c) {
                 const char cell = rows[r][c];
                 memory[CellAddress(at, static_cast<int>(r), static_cast<int>(c))] =
-                    cell == '*' ? kCoveredMine
+                    cell == '*'   ? kCoveredMine
                     : cell == '.' ? kCoveredSafe
                                   : static_cast<std::uint8_t>(cell);
             }
@@ -92,7 +92,8 @@ public:
         return found == memory.end() ? std::uint8_t{0} : found->second;
     }
     void setClientSize(ClientSize size) override {
-        timeline_.push_back("client " + std::to_string(size.width) + "x" + std::to_string(size.height));
+        timeline_.push_back("client " + std::to_string(size.width) + "x"
+                            + std::to_string(size.height));
     }
     void sendMouseMessage(MouseMessage message, std::uint32_t parameter) override {
         timeline_.push_back("message " + Hex(static_cast<std::uint32_t>(message)) + " "
@@ -137,7 +138,9 @@ public:
         timeline_.push_back("ask " + title + ": " + text);
         return answerYes;
     }
-    void wait(int milliseconds) override { timeline_.push_back("wait " + std::to_string(milliseconds)); }
+    void wait(int milliseconds) override {
+        timeline_.push_back("wait " + std::to_string(milliseconds));
+    }
     void processEvents() override { timeline_.push_back("events"); }
     bool stopRequested() override { return stop(); }
 

@@ -17,7 +17,9 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -64,6 +66,46 @@ std::pair<pid_t, int> SpawnWithPipe(const std::vector<std::string>& args, int ou
     return {child, fds[0]};
 }
 
+// Starts `args` with its output left where ours goes.
+pid_t Spawn(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = -1;
+    return posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? child : -1;
+}
+
+// Whether `condition` comes true within five seconds.
+bool WaitFor(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// The root window's property `name` of window ids.
+std::vector<Window> RootWindows(Display* display, const char* name) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<Window> windows;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, name, False),
+                           0, 1024, False, XA_WINDOW, &type, &format, &count, &remaining, &data)
+            == Success
+        && data && format == 32) {
+        const auto* items = reinterpret_cast<const unsigned long*>(data);
+        windows.assign(items, items + count);
+    }
+    if (data)
+        XFree(data);
+    return windows;
+}
+
 // One line from `fd`, waiting at most ten seconds.
 std::string ReadLine(int fd) {
     std::string line;
@@ -97,8 +139,9 @@ public:
                 const std::string& title = "扫雷", int difficulty = 3) {
         EXPECT_TRUE(folder_.isValid());
         log_ = folder_.filePath(QStringLiteral("clicks.log")).toStdString();
-        Lines args{FAKE_WINMINE, "--version", version, "--title", title, "--log", log_,
-                   "--difficulty", std::to_string(difficulty)};
+        Lines args{FAKE_WINMINE, "--version",    version,
+                   "--title",    title,          "--log",
+                   log_,         "--difficulty", std::to_string(difficulty)};
         args.insert(args.end(), rows.begin(), rows.end());
         int output = -1;
         std::tie(pid_, output) = SpawnWithPipe(args, STDOUT_FILENO);
@@ -183,10 +226,10 @@ protected:
     // One Xvfb server, with XTEST, on a display number it finds free.
     static void SetUpTestSuite() {
         int output = -1;
-        std::tie(xvfb_, output) = SpawnWithPipe(
-            {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-             "+extension", "XTEST"},
-            3);
+        std::tie(xvfb_, output) =
+            SpawnWithPipe({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten",
+                           "tcp", "-noreset", "+extension", "XTEST"},
+                          3);
         ASSERT_GT(xvfb_, 0) << "cannot start Xvfb";
         const std::string display = ReadLine(output);
         close(output);
@@ -195,9 +238,7 @@ protected:
     }
     static void TearDownTestSuite() { Stop(xvfb_); }
 
-    void SetUp() override {
-        ASSERT_GT(xvfb_, 0) << "no Xvfb";
-    }
+    void SetUp() override { ASSERT_GT(xvfb_, 0) << "no Xvfb"; }
 
     SweepOutcome sweep(SweepMode mode, GameVersion version = GameVersion::WindowsXP) {
         X11GameAccess game;
@@ -269,8 +310,8 @@ TEST_F(X11SweepTest, CoveredGameIsRaisedAndNothingElseIsClicked) {
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
     const int screen = DefaultScreen(display);
-    const Window cover = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, 600, 400,
-                                             0, 0, 0);
+    const Window cover =
+        XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, 600, 400, 0, 0, 0);
     XSelectInput(display, cover, ButtonPressMask | ButtonReleaseMask);
     XMapRaised(display, cover);
     XSync(display, False);
@@ -288,12 +329,13 @@ TEST_F(X11SweepTest, CoveredGameIsRaisedAndNothingElseIsClicked) {
 TEST_F(X11SweepTest, RefusedReadIsExplained) {
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
-    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 100, 100,
-                                              0, 0, 0);
+    const Window window =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 100, 100, 0, 0, 0);
     const std::string title = "扫雷";
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
                     XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
+                    reinterpret_cast<const unsigned char*>(title.data()),
+                    static_cast<int>(title.size()));
     const long pid = getpid();
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
@@ -327,13 +369,54 @@ TEST_F(X11SweepTest, RefusedReadIsExplained) {
     // Without root the child keeps our user, and Yama alone may refuse it.
     if (getuid() != 0 && answer.rfind(std::to_string(OpenResult::Opened), 0) == 0)
         GTEST_SKIP() << "this system lets a process read its parent";
-    EXPECT_EQ(answer.rfind(std::to_string(OpenResult::Failed) + " 系统不允许本程序读取扫雷的内存（没有 ptrace 权限）。", 0), 0u)
+    EXPECT_EQ(answer.rfind(std::to_string(OpenResult::Failed)
+                               + " 系统不允许本程序读取扫雷的内存（没有 ptrace 权限）。",
+                           0),
+              0u)
         << answer;
+}
+
+// Under a window manager the game sits in a frame; a minimized game is
+// restored and activated through the window manager before it is played.
+TEST_F(X11SweepTest, WindowManagerRestoresAMinimizedGame) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    // The game first: the window manager takes over the windows it finds.
+    StandInGame game(kBoard);
+    pid_t windowManager = Spawn({"openbox", "--sm-disable"});
+    ASSERT_GT(windowManager, 0) << "cannot start openbox";
+    struct Ending {
+        pid_t& child;
+        Display* display;
+        ~Ending() {
+            XCloseDisplay(display);
+            Stop(child);
+        }
+    } ending{windowManager, display};
+    const auto managed = [&] {
+        const std::vector<Window> clients = RootWindows(display, "_NET_CLIENT_LIST");
+        return std::find(clients.begin(), clients.end(), game.window()) != clients.end();
+    };
+    ASSERT_TRUE(WaitFor(managed));
+    XIconifyWindow(display, game.window(), DefaultScreen(display));
+    XSync(display, False);
+    const auto viewable = [&] {
+        XWindowAttributes attributes{};
+        return XGetWindowAttributes(display, game.window(), &attributes)
+               && attributes.map_state == IsViewable;
+    };
+    ASSERT_TRUE(WaitFor([&] { return !viewable(); }));
+
+    EXPECT_EQ(sweep(SweepMode::Auto), SweepOutcome::Finished);
+    EXPECT_EQ(game.clicks(), ExpectedClicks(kBoard, SweepMode::Auto));
+    EXPECT_TRUE(viewable());
+    EXPECT_EQ(RootWindows(display, "_NET_ACTIVE_WINDOW"), std::vector<Window>{game.window()});
 }
 
 TEST_F(X11SweepTest, NoGameWindowOffersToStartTheGame) {
     EXPECT_EQ(sweep(SweepMode::Auto), SweepOutcome::NotRunning);
-    EXPECT_EQ(Only(timeline, {"message box"}), Lines{"message box 扫雷未运行: 你还没有打开扫雷 (i)"});
+    EXPECT_EQ(Only(timeline, {"message box"}),
+              Lines{"message box 扫雷未运行: 你还没有打开扫雷 (i)"});
     EXPECT_EQ(Only(timeline, {"ask"}).size(), 1u);
 }
 

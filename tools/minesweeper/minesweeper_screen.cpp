@@ -43,11 +43,13 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
     return Named(new QLabel(text, parent), name, place);
 }
 
-QRadioButton* MakeOption(QWidget* frame, const char* name, const QString& text, const QRect& place) {
+QRadioButton* MakeOption(QWidget* frame, const char* name, const QString& text,
+                         const QRect& place) {
     return Named(new QRadioButton(text, frame), name, place);
 }
 
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption,
+                     const QRect& place) {
     return Named(new QGroupBox(caption, parent), name, place);
 }
 
@@ -77,21 +79,21 @@ MinesweeperScreen::MinesweeperScreen(QWidget* owner, std::unique_ptr<GameAccess>
     SetBoxBackground(hint, kScreenBackground);
     SetTextColour(hint);
 
-    QGroupBox* versions = MakeFrame(this, "Frame1", QStringLiteral("扫雷版本："),
-                                    TwipsRect(600, 1800, 5400, 1200));
+    QGroupBox* versions =
+        MakeFrame(this, "Frame1", QStringLiteral("扫雷版本："), TwipsRect(600, 1800, 5400, 1200));
     opt2000_ = MakeOption(versions, "Opt2000", QStringLiteral("Windows 2000"),
                           TwipsRect(360, 480, 2280, 480));
     optXP_ = MakeOption(versions, "OptXP", QStringLiteral("Windows XP"),
                         TwipsRect(2880, 480, 2280, 480));
 
-    QGroupBox* modes = MakeFrame(this, "Frame2", QStringLiteral("扫描选项："),
-                                 TwipsRect(600, 3240, 5400, 1200));
+    QGroupBox* modes =
+        MakeFrame(this, "Frame2", QStringLiteral("扫描选项："), TwipsRect(600, 3240, 5400, 1200));
     optNotMine_ = MakeOption(modes, "OptNotMine", QStringLiteral("标记非雷区"),
                              TwipsRect(360, 480, 1680, 480));
-    optMine_ = MakeOption(modes, "OptMine", QStringLiteral("标记雷区"),
-                          TwipsRect(2040, 480, 1560, 480));
-    optAuto_ = MakeOption(modes, "OptAuto", QStringLiteral("自动扫雷"),
-                          TwipsRect(3600, 480, 1560, 480));
+    optMine_ =
+        MakeOption(modes, "OptMine", QStringLiteral("标记雷区"), TwipsRect(2040, 480, 1560, 480));
+    optAuto_ =
+        MakeOption(modes, "OptAuto", QStringLiteral("自动扫雷"), TwipsRect(3600, 480, 1560, 480));
 
     chkSleep_ = Named(new QCheckBox(QStringLiteral("自动扫雷延时"), this), "chkSleep",
                       TwipsRect(600, 4680, 2160, 420));
@@ -189,8 +191,9 @@ void MinesweeperScreen::setEstimateText(const std::string& text) { lblInfo_->set
 
 void MinesweeperScreen::showMessage(const std::string& text, const std::string& title,
                                     MessageIcon icon) {
-    QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::Information,
-                    Text(title), Text(text), QMessageBox::Ok, this);
+    QMessageBox box(
+        icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::Information,
+        Text(title), Text(text), QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -64,15 +64,12 @@ void ActOnCell(GameAccess& game, SweepView& view, const SweepRequest& request, i
                std::uint8_t cell, const ClickPoint& point) {
     if (cell == kCoveredMine) {
         switch (request.mode) {
-        case SweepMode::MarkMines:
-            RightClick(game, point);
-            break;
+        case SweepMode::MarkMines: RightClick(game, point); break;
         case SweepMode::Auto:
             PrepareAutomaticClick(game, view, delay, point);
             RightClick(game, point);
             break;
-        case SweepMode::MarkSafe:
-            break;
+        case SweepMode::MarkSafe: break;
         }
         return;
     }
@@ -91,8 +88,7 @@ void ActOnCell(GameAccess& game, SweepView& view, const SweepRequest& request, i
         RightClick(game, point);
         RightClick(game, point);
         break;
-    case SweepMode::MarkMines:
-        break;
+    case SweepMode::MarkMines: break;
     }
 }
 
@@ -134,9 +130,9 @@ SweepOutcome SweepBoard(GameAccess& game, SweepView& view, const SweepRequest& r
         view.showMessage(kBadDelayText, kProgramTitle, MessageIcon::Information);
         return SweepOutcome::BadDelay;
     }
-    const GameAddresses at = AddressesFor(request.version == GameVersion::Windows2000
-                                              ? GameVersion::Windows2000
-                                              : GameVersion::WindowsXP);
+    const GameAddresses at =
+        AddressesFor(request.version == GameVersion::Windows2000 ? GameVersion::Windows2000
+                                                                 : GameVersion::WindowsXP);
 
     const OpenResult opened = game.openGame();
     if (opened.status == OpenResult::NotRunning) {

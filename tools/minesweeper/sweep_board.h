@@ -22,8 +22,8 @@ enum class SweepMode {
 struct SweepRequest {
     GameVersion version = GameVersion::WindowsXP;   // Windows2000 or else XP addresses
     SweepMode mode = SweepMode::Auto;
-    std::string delayText = "50";                   // milliseconds, as typed
-    bool delayChecked = true;                       // 自动扫雷延时
+    std::string delayText = "50";   // milliseconds, as typed
+    bool delayChecked = true;       // 自动扫雷延时
 };
 
 enum class SweepOutcome {

@@ -57,7 +57,8 @@ void WithProperty(Display* display, Window window, const char* name, Atom type, 
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
     if (XGetWindowProperty(display, window, AtomNamed(display, name), 0, 1 << 16, False, type,
-                           &actualType, &actualFormat, &count, &remaining, &data) == Success
+                           &actualType, &actualFormat, &count, &remaining, &data)
+            == Success
         && data)
         use(actualFormat, data, count);
     if (data)
@@ -68,29 +69,32 @@ void WithProperty(Display* display, Window window, const char* name, Atom type, 
 std::vector<unsigned long> LongProperty(Display* display, Window window, const char* name,
                                         Atom type) {
     std::vector<unsigned long> values;
-    WithProperty(display, window, name, type, [&](int format, unsigned char* data, unsigned long count) {
-        if (format != 32)
-            return;
-        const auto* items = reinterpret_cast<const unsigned long*>(data);
-        values.assign(items, items + count);
-    });
+    WithProperty(display, window, name, type,
+                 [&](int format, unsigned char* data, unsigned long count) {
+                     if (format != 32)
+                         return;
+                     const auto* items = reinterpret_cast<const unsigned long*>(data);
+                     values.assign(items, items + count);
+                 });
     return values;
 }
 
 std::optional<std::string> TextProperty(Display* display, Window window, const char* name,
                                         Atom type) {
     std::optional<std::string> text;
-    WithProperty(display, window, name, type, [&](int format, unsigned char* data, unsigned long count) {
-        if (format == 8)
-            text.emplace(reinterpret_cast<const char*>(data), count);
-    });
+    WithProperty(display, window, name, type,
+                 [&](int format, unsigned char* data, unsigned long count) {
+                     if (format == 8)
+                         text.emplace(reinterpret_cast<const char*>(data), count);
+                 });
     return text;
 }
 
 // The window's title in UTF-8: _NET_WM_NAME, else WM_NAME in whatever
 // encoding its owner used.
 std::string WindowTitle(Display* display, Window window) {
-    if (auto title = TextProperty(display, window, "_NET_WM_NAME", AtomNamed(display, "UTF8_STRING")))
+    if (auto title =
+            TextProperty(display, window, "_NET_WM_NAME", AtomNamed(display, "UTF8_STRING")))
         return *title;
     XTextProperty property{};
     std::string title;
@@ -110,8 +114,7 @@ std::string WindowTitle(Display* display, Window window) {
 // Top-level windows: the window manager's client list, or else the root's
 // children and their children (a frame holds its client one level down).
 std::vector<Window> TopLevelWindows(Display* display, Window root) {
-    std::vector<unsigned long> clients =
-        LongProperty(display, root, "_NET_CLIENT_LIST", XA_WINDOW);
+    std::vector<unsigned long> clients = LongProperty(display, root, "_NET_CLIENT_LIST", XA_WINDOW);
     if (!clients.empty())
         return {clients.begin(), clients.end()};
     std::vector<Window> windows;
@@ -145,23 +148,6 @@ Window FindGameWindow(Display* display, Window root) {
         }
     }
     return 0;
-}
-
-// The root's child that holds `window`: the window itself or its frame.
-Window TopLevelOf(Display* display, Window root, Window window) {
-    for (;;) {
-        Window rootReturn = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display, window, &rootReturn, &parent, &children, &count))
-            return window;
-        if (children)
-            XFree(children);
-        if (parent == root || parent == 0)
-            return window;
-        window = parent;
-    }
 }
 
 std::string HostName() {
@@ -221,20 +207,21 @@ std::string ReadRefusedMessage(int ptraceScope) {
     std::string message = "系统不允许本程序读取扫雷的内存（没有 ptrace 权限）。";
     switch (ptraceScope) {
     case 1:
-        message += "Yama 的 ptrace_scope 设置为 1，只能读取本程序自己启动的程序："
-                   "请关闭扫雷，再点击“自动扫雷”并在提示“现在要运行扫雷程序吗？”时选“是”，"
-                   "或者用“sudo sysctl kernel.yama.ptrace_scope=0”放宽这个限制。";
+        message +=
+            "Yama 的 ptrace_scope 设置为 1，只能读取本程序自己启动的程序："
+            "请关闭扫雷，再点击“自动扫雷”并在提示“现在要运行扫雷程序吗？”时选“是”，"
+            "或者用“sudo sysctl kernel.yama.ptrace_scope=0”放宽这个限制。";
         break;
     case 2:
-        message += "Yama 的 ptrace_scope 设置为 2，只有管理员权限（CAP_SYS_PTRACE）才能读取："
-                   "可以用“sudo sysctl kernel.yama.ptrace_scope=0”放宽这个限制。";
+        message +=
+            "Yama 的 ptrace_scope 设置为 2，只有管理员权限（CAP_SYS_PTRACE）才能读取："
+            "可以用“sudo sysctl kernel.yama.ptrace_scope=0”放宽这个限制。";
         break;
     case 3:
-        message += "Yama 的 ptrace_scope 设置为 3，系统禁止读取其他程序的内存，重新启动前无法放宽。";
+        message +=
+            "Yama 的 ptrace_scope 设置为 3，系统禁止读取其他程序的内存，重新启动前无法放宽。";
         break;
-    default:
-        message += "扫雷可能是以另一个用户的身份运行的。";
-        break;
+    default: message += "扫雷可能是以另一个用户的身份运行的。"; break;
     }
     return message;
 }
@@ -276,7 +263,8 @@ OpenResult X11GameAccess::openGame() {
     if (const auto machine = TextProperty(display_, window_, "WM_CLIENT_MACHINE", XA_STRING);
         machine && *machine != HostName())
         return fail("扫雷运行在另一台计算机（" + *machine + "）上，无法读取它的内存。");
-    const std::vector<unsigned long> pid = LongProperty(display_, window_, "_NET_WM_PID", XA_CARDINAL);
+    const std::vector<unsigned long> pid =
+        LongProperty(display_, window_, "_NET_WM_PID", XA_CARDINAL);
     if (pid.empty() || pid[0] == 0)
         return fail("扫雷的窗口没有注明它的进程号（_NET_WM_PID），无法读取它的内存。");
     pid_ = static_cast<int>(pid[0]);
@@ -291,7 +279,6 @@ OpenResult X11GameAccess::openGame() {
         }
         return fail(ReadRefusedMessage(PtraceScope()));
     }
-    topLevel_ = TopLevelOf(display_, root_, window_);
     return {OpenResult::Opened, {}};
 }
 
@@ -309,10 +296,12 @@ void X11GameAccess::closeGame() {
         XCloseDisplay(display_);
     }
     display_ = nullptr;
-    root_ = window_ = topLevel_ = 0;
+    root_ = window_ = 0;
     pid_ = 0;
     clientSize_ = {0, 0};
     buttonsDown_ = 0;
+    cannotRaise_ = false;
+    activationRefused_ = false;
 }
 
 std::optional<std::uint8_t> X11GameAccess::readByte(std::uint32_t address) {
@@ -350,17 +339,22 @@ std::optional<X11GameAccess::ScreenPoint> X11GameAccess::screenPointOf(int clien
 }
 
 bool X11GameAccess::pointIsOnGame(const ScreenPoint& point) {
-    int x = 0, y = 0;
-    Window child = 0;
-    g_errorSeen = false;
-    if (!XTranslateCoordinates(display_, root_, root_, point.x, point.y, &x, &y, &child)
-        || g_errorSeen)
-        return false;
-    if (child == topLevel_)
-        return true;
-    // A window manager may have put the game in a new frame since we looked.
-    topLevel_ = TopLevelOf(display_, root_, window_);
-    return child == topLevel_;
+    // Down the windows under the point, from the root: the game's own window
+    // must be among them, so not a window over it and not a frame that is
+    // already shown while the game's window is not.
+    Window from = root_;
+    for (int depth = 0; depth < 64; ++depth) {
+        int x = 0, y = 0;
+        Window child = 0;
+        g_errorSeen = false;
+        if (!XTranslateCoordinates(display_, root_, from, point.x, point.y, &x, &y, &child)
+            || g_errorSeen || child == 0)
+            return false;
+        if (child == window_)
+            return true;
+        from = child;
+    }
+    return false;
 }
 
 void X11GameAccess::sendMouseMessage(MouseMessage message, std::uint32_t parameter) {
@@ -372,26 +366,52 @@ void X11GameAccess::sendMouseMessage(MouseMessage message, std::uint32_t paramet
     const unsigned bit = 1u << button;
     if (!press && !(buttonsDown_ & bit))
         return;   // its press never reached the game
-    const auto point = screenPointOf(static_cast<int>(parameter & 0xFFFF),
-                                     static_cast<int>(parameter >> 16));
-    if (!point)
-        return;
+    const int clientX = static_cast<int>(parameter & 0xFFFF);
+    const int clientY = static_cast<int>(parameter >> 16);
+    auto point = screenPointOf(clientX, clientY);
     // XTEST clicks whatever is at that place of the screen: make sure it is
     // the game, never another program.
-    if (press && !pointIsOnGame(*point)) {
+    if (press && !(point && pointIsOnGame(*point))) {
+        // Once the game could not be brought up, the remaining cells are not
+        // waited for one by one.
+        if (cannotRaise_)
+            return;
         showInFront();
+        // The window manager may put the game somewhere else as it shows it.
         const auto start = std::chrono::steady_clock::now();
-        while (!pointIsOnGame(*point)) {
-            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(1))
+        while (!((point = screenPointOf(clientX, clientY)) && pointIsOnGame(*point))) {
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(1)) {
+                cannotRaise_ = true;
                 return;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
+    if (!point)
+        return;
     XTestFakeMotionEvent(display_, -1, point->x, point->y, CurrentTime);
     XTestFakeButtonEvent(display_, button, press ? True : False, CurrentTime);
-    // Sync: the server has delivered this click before the next one is made.
     XSync(display_, False);
     buttonsDown_ = press ? buttonsDown_ | bit : buttonsDown_ & ~bit;
+    waitForButton(button, press);
+}
+
+void X11GameAccess::waitForButton(unsigned button, bool down) {
+    // A window manager's click-to-focus grab holds the pointer's events back
+    // until it lets them through; the next event waits until this one has
+    // changed the pointer's button state, so clicks arrive whole and in order.
+    const unsigned mask = Button1Mask << (button - 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    for (;;) {
+        Window rootReturn = 0, child = 0;
+        int rootX = 0, rootY = 0, x = 0, y = 0;
+        unsigned state = 0;
+        if (!XQueryPointer(display_, root_, &rootReturn, &child, &rootX, &rootY, &x, &y, &state))
+            return;
+        if (((state & mask) != 0) == down || std::chrono::steady_clock::now() > deadline)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void X11GameAccess::putPointer(int clientX, int clientY) {
@@ -423,7 +443,8 @@ bool X11GameAccess::isInFront() {
 }
 
 bool X11GameAccess::waitUntil(bool (X11GameAccess::*condition)(), int milliseconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (!(this->*condition)()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
@@ -454,7 +475,11 @@ void X11GameAccess::showInFront() {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XSync(display_, False);
-    waitUntil(&X11GameAccess::isInFront, 1000);
+    // A window manager may refuse; then asking again is enough, without waiting.
+    if (activationRefused_)
+        return;
+    if (!waitUntil(&X11GameAccess::isInFront, 1000))
+        activationRefused_ = true;
 }
 
 bool X11GameAccess::escapePressed() {

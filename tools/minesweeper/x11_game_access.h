@@ -45,16 +45,18 @@ private:
     bool pointIsOnGame(const ScreenPoint& point);
     bool isInFront();
     bool isMinimized();
+    void waitForButton(unsigned button, bool down);
     bool waitUntil(bool (X11GameAccess::*condition)(), int milliseconds);
     OpenResult fail(std::string message);
 
     _XDisplay* display_ = nullptr;
     Window root_ = 0;
-    Window window_ = 0;     // the game's own window
-    Window topLevel_ = 0;   // the root's child holding it (a window manager's frame)
+    Window window_ = 0;   // the game's own window
     int pid_ = 0;
     ClientSize clientSize_{0, 0};
-    unsigned buttonsDown_ = 0;   // bit per button pressed through XTEST
+    unsigned buttonsDown_ = 0;         // bit per button pressed through XTEST
+    bool cannotRaise_ = false;         // a covered cell stayed covered
+    bool activationRefused_ = false;   // the window manager did not activate the game
 };
 
 // The folders where Wine keeps the game, and the game's file in them; empty
