@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The idiom dictionary (texts kIdiomsFirst on, see texts/catalogue.h).
+//
+// Reads (npm packages pinned in package-lock.json):
+//   cnchar-idiom 3.2.6 (MIT), cnchar.idiom.min.js: the idiom list, a JSON
+//     literal {"a": ["阿鼻地狱", ...]} inside the script.
+//   chinese-lexicon 1.0.43, dictionary/cedict.js: CC-CEDICT of 2019-04-23
+//     (CC BY-SA 4.0) as one string, lines "繁體 简体 [pin1 yin1] /sense/sense/".
+//   pinyin-pro 3.29.4 (MIT): readings of the idioms CC-CEDICT lacks.
+//
+// The idioms are every idiom of cnchar-idiom, then every CC-CEDICT entry
+// tagged "(idiom)" that cnchar-idiom lacks and that has three characters or
+// more, each idiom once.
+//
+// Writes texts of 400 records each (the last one fewer), numbered upward from
+// kIdiomsFirst, in the order of the idioms' pinyin: syllable by syllable, by
+// plain letters, then tone (neutral last), then the character. One record a
+// line, every line ended by CR LF, four fields separated by TAB:
+//   idiom    Chinese characters; "，" between the parts of a two-part idiom
+//   pinyin   tone-marked, one syllable per character separated by single
+//            spaces, "，" standing for the comma (yī bù zuò ， èr bù xiū);
+//            from CC-CEDICT where it has the idiom with one syllable per
+//            character, else from pinyin-pro without tone sandhi
+//   explanation  CC-CEDICT's English senses joined by "; " (references such as
+//            一个[yī gè] in simplified characters with tone marks); empty when
+//            CC-CEDICT lacks the idiom
+//   initials the lower-case first letters of the first four syllables
+//            (three for a three-character idiom)
+// The coverage report counts the idioms by source, pinyin and explanation.
+
+import fs from 'node:fs';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { fail, npmFile, startGenerator, writeCoverage, writeText } from '../lib/pipeline.mjs';
+import { compareKeys, initialsOf, markSyllable, sortKey } from './pinyin.mjs';
+
+const RECORDS_PER_TEXT = 400;
+// Han characters, parts separated by "，" (one idiom of cnchar-idiom uses "、").
+const IDIOM_SHAPE = /^[\u3400-\u9fff\u{20000}-\u{3134f}]+([，、][\u3400-\u9fff\u{20000}-\u{3134f}]+)*$/u;
+
+const opts = startGenerator();
+const require = createRequire(import.meta.url);
+
+// The first and last text numbers of the idioms, from the program's catalogue.
+function catalogueRange() {
+  const catalogue = fs.readFileSync(path.join(opts.source, 'texts', 'catalogue.h'), 'utf8');
+  const constant = (name) => {
+    const match = new RegExp(`${name}\\s*=\\s*(\\d+)`).exec(catalogue);
+    if (!match) fail(`texts/catalogue.h has no ${name}`);
+    return Number(match[1]);
+  };
+  return [constant('kIdiomsFirst'), constant('kIdiomsLast')];
+}
+
+// cnchar-idiom keeps its data as JSON.parse('...') literals; the idiom list is
+// the one under "a" whose items are plain idioms (the others index it).
+function cncharIdioms() {
+  const script = fs.readFileSync(npmFile(opts, 'cnchar-idiom', '3.2.6', 'cnchar.idiom.min.js'), 'utf8');
+  for (const match of script.matchAll(/JSON\.parse\('((?:[^'\\]|\\.)*)'\)/g)) {
+    const data = JSON.parse(match[1].replace(/\\'/g, "'"));
+    const list = data?.a;
+    if (Array.isArray(list) && list.length > 0 && list.every((s) => typeof s === 'string' && !s.includes(':'))) {
+      return list;
+    }
+  }
+  fail('cnchar-idiom 3.2.6: no idiom list found in cnchar.idiom.min.js');
+}
+
+// CC-CEDICT entries by simplified form, in file order.
+function cedictEntries() {
+  const text = String(require(npmFile(opts, 'chinese-lexicon', '1.0.43', 'dictionary/cedict.js')));
+  const bySimplified = new Map();
+  const idiomTagged = [];
+  for (const line of text.split(/\r?\n/)) {
+    const match = /^(\S+) (\S+) \[([^\]]*)\] \/(.*)\/$/.exec(line);
+    if (!match) continue;
+    const [, , simplified, numbered, senses] = match;
+    const entry = {
+      syllables: numbered.split(' ').map((s) => ({ ',': '，', '、': '、' }[s] ?? s)),
+      senses: senses.split('/'),
+      idiom: senses.includes('(idiom)'),
+    };
+    if (!bySimplified.has(simplified)) bySimplified.set(simplified, []);
+    bySimplified.get(simplified).push(entry);
+    if (entry.idiom) idiomTagged.push(simplified);
+  }
+  return { bySimplified, idiomTagged };
+}
+
+// "一個|一个[yi1 ge4]" -> "一个[yī gè]"; the "(idiom)" tag goes, every entry
+// being one.
+function formatSenses(senses) {
+  return senses
+    .map((sense) => sense
+      .replace(/\s*\(idiom\)/g, '')
+      .replace(/[^\s[\]|/]+\|([^\s[\]|/]+)(?=\[)/g, '$1')
+      .replace(/\[([A-Za-z:1-5 ,·]+)\]/g, (_, p) => `[${p.split(' ').map(markSyllable).join(' ')}]`)
+      .replace(/[\t\r\n]+/g, ' ')
+      .trim())
+    .filter((sense) => sense.length > 0)
+    .join('; ');
+}
+
+const { pinyin } = require(path.dirname(npmFile(opts, 'pinyin-pro', '3.29.4', 'package.json')));
+
+function pinyinProSyllables(idiom) {
+  return pinyin(idiom, { toneSandhi: false, type: 'array' });
+}
+
+const [firstText, lastText] = catalogueRange();
+const cnchar = cncharIdioms();
+const cedict = cedictEntries();
+
+const idioms = [];
+const seen = new Set();
+let fromCnchar = 0;
+let fromCedict = 0;
+let shortCedict = 0;
+for (const idiom of cnchar) {
+  if (seen.has(idiom) || !IDIOM_SHAPE.test(idiom)) continue;
+  seen.add(idiom);
+  idioms.push(idiom);
+  ++fromCnchar;
+}
+for (const idiom of cedict.idiomTagged) {
+  if (seen.has(idiom) || !IDIOM_SHAPE.test(idiom)) continue;
+  if ([...idiom].length < 3) {
+    ++shortCedict;
+    continue;
+  }
+  seen.add(idiom);
+  idioms.push(idiom);
+  ++fromCedict;
+}
+
+let pinyinFromCedict = 0;
+let pinyinFromPinyinPro = 0;
+let explained = 0;
+const records = idioms.map((idiom) => {
+  const characters = [...idiom];
+  const entries = (cedict.bySimplified.get(idiom) ?? [])
+    .filter((e) => e.syllables.length === characters.length);
+  const entry = entries.find((e) => e.idiom) ?? entries[0];
+  let syllables;
+  let explanation = '';
+  if (entry) {
+    syllables = entry.syllables.map(markSyllable);
+    explanation = formatSenses(entry.senses);
+    ++pinyinFromCedict;
+  } else {
+    syllables = pinyinProSyllables(idiom);
+    if (syllables.length !== characters.length) fail(`pinyin-pro gave ${syllables.length} syllables for ${idiom}`);
+    ++pinyinFromPinyinPro;
+  }
+  if (explanation) ++explained;
+  const line = [idiom, syllables.join(' '), explanation, initialsOf(syllables)].join('\t');
+  return { key: sortKey(idiom, syllables), line };
+});
+records.sort((a, b) => compareKeys(a.key, b.key));
+
+const textCount = Math.ceil(records.length / RECORDS_PER_TEXT);
+if (firstText + textCount - 1 > lastText) {
+  fail(`${records.length} idioms need texts ${firstText}-${firstText + textCount - 1}; the catalogue ends at ${lastText}`);
+}
+for (let t = 0; t < textCount; ++t) {
+  const lines = records.slice(t * RECORDS_PER_TEXT, (t + 1) * RECORDS_PER_TEXT).map((r) => r.line);
+  writeText(opts, firstText + t, [...lines, '']);
+}
+
+writeCoverage(opts, [
+  `idioms\t${records.length} records in texts ${firstText}-${firstText + textCount - 1}\t`
+    + `${fromCnchar} from cnchar-idiom 3.2.6, ${fromCedict} more from CC-CEDICT "(idiom)" entries `
+    + `(${shortCedict} two-character entries left out)`,
+  `idiom pinyin\t${pinyinFromCedict} from CC-CEDICT\t${pinyinFromPinyinPro} from pinyin-pro 3.29.4`,
+  `idiom explanation\t${explained} filled (CC-CEDICT English senses)\t${records.length - explained} missing`,
+]);

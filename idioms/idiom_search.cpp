@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "idioms/idiom_search.h"
+
+#include "texts/catalogue.h"
+#include "texts/string_store.h"
+
+#include <cmath>
+
+namespace velundo {
+
+namespace {
+
+const QString kNoExplanation = QStringLiteral("（暂无释义）");
+const QString kFieldBreak = QStringLiteral("\r\n\r\n\r\n\t");
+const QString kEntryStart = QStringLiteral("\r\n\r\n\r\n\r\n\t");
+constexpr int kExplanationField = 2;
+
+bool EndsLine(QChar c) { return c == u'\r' || c == u'\n'; }
+
+// Digits as full-width characters, as the help text writes its numbers.
+QString FullWidth(int number) {
+    QString digits = QString::number(number);
+    for (QChar& c : digits)
+        c = QChar(c.unicode() - u'0' + u'０');
+    return digits;
+}
+
+}  // namespace
+
+QString FoldCase(QStringView text) {
+    QString folded(text.size(), Qt::Uninitialized);
+    QChar* out = folded.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(c, text[i + 1]));
+            const bool keepsWidth = QChar::requiresSurrogates(lower);
+            out[i] = keepsWidth ? QChar(QChar::highSurrogate(lower)) : c;
+            out[i + 1] = keepsWidth ? QChar(QChar::lowSurrogate(lower)) : text[i + 1];
+            ++i;
+        } else {
+            out[i] = c.toLower();
+        }
+    }
+    return folded;
+}
+
+IdiomIndex::IdiomIndex() {
+    const StringStore* store = ResourceStore();
+    if (!store)
+        return;
+    for (int number : store->numbersIn(catalogue::kIdiomsFirst, catalogue::kIdiomsLast)) {
+        stored_ += u'\n';
+        stored_ += LoadResourceText(number);
+    }
+    folded_ = FoldCase(stored_);
+    for (qsizetype i = 0; i + 1 < stored_.size(); ++i) {
+        if (stored_[i] == u'\n' && !EndsLine(stored_[i + 1])) {
+            linesByFirstUnit_[folded_[i + 1].unicode()].push_back(i + 1);
+            ++recordCount_;
+        }
+    }
+}
+
+QStringView IdiomIndex::storedLine(qsizetype start) const {
+    qsizetype end = start;
+    while (end < stored_.size() && !EndsLine(stored_[end]))
+        ++end;
+    return QStringView(stored_).sliced(start, end - start);
+}
+
+std::vector<qsizetype> IdiomIndex::linesWith(const QString& foldedKey, qsizetype limit) const {
+    std::vector<qsizetype> found;
+    const auto group = linesByFirstUnit_.find(foldedKey.front().unicode());
+    if (group == linesByFirstUnit_.end())
+        return found;
+    const QStringView folded(folded_);
+    for (qsizetype start : group->second) {
+        if (folded.sliced(start).startsWith(foldedKey)) {
+            found.push_back(start);
+            if (qsizetype(found.size()) == limit)
+                break;
+        }
+    }
+    return found;
+}
+
+QStringList IdiomIndex::find(const QString& text) const {
+    QStringList idioms;
+    if (text.isEmpty() || text == QStringLiteral(" "))
+        return idioms;
+    for (qsizetype start : linesWith(FoldCase(text), kMaxIdiomResults)) {
+        const QStringView line = storedLine(start);
+        const qsizetype tab = line.indexOf(u'\t');
+        idioms << (tab < 0 ? line : line.first(tab)).toString();
+    }
+    return idioms;
+}
+
+QString IdiomIndex::entryText(const QString& idiom) const {
+    if (idiom.isEmpty())
+        return {};
+    const QString key = FoldCase(idiom);
+    // Its own record first: a longer idiom that begins with it may come earlier.
+    std::vector<qsizetype> found = linesWith(key + u'\t', 1);
+    if (found.empty())
+        found = linesWith(key, 1);
+    if (found.empty())
+        return {};
+    QStringList fields = storedLine(found.front()).toString().split(u'\t');
+    if (fields.size() > kExplanationField && fields[kExplanationField].isEmpty())
+        fields[kExplanationField] = kNoExplanation;
+    return kEntryStart + fields.join(kFieldBreak);
+}
+
+QStringList FindIdioms(const QString& text) { return IdiomIndex().find(text); }
+
+QString IdiomEntryText(const QString& idiom) { return IdiomIndex().entryText(idiom); }
+
+QString IdiomHelpText(int recordCount) {
+    const QString count = recordCount >= 10000
+        ? QStringLiteral("约%1万").arg(FullWidth(static_cast<int>(std::lround(recordCount / 10000.0))))
+        : FullWidth(recordCount);
+    return QString(14, u' ') + QStringLiteral("成语词典\r\n"
+                                               "\r\n"
+                                               "　　成语词典收录了成语词条%1条。\r\n"
+                                               "\r\n"
+                                               "　　输入要查询的成语（全部或开头），然后点下面\r\n"
+                                               "提示的成语，即可显示结果。\r\n").arg(count);
+}
+
+}  // namespace velundo

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <unordered_map>
+#include <vector>
+
+namespace velundo {
+
+// A search lists at most this many idioms.
+inline constexpr int kMaxIdiomResults = 300;
+
+// The idiom records of the text store (idiom TAB pinyin TAB explanation TAB
+// initials, one a line), joined in data order with a case-folded copy kept
+// beside them, and the line beginnings grouped by their first folded unit, so
+// that a keystroke compares only the lines that can match. Searches ignore
+// case; results show the records as stored.
+class IdiomIndex {
+public:
+    // Reads the idiom texts present in the program's store.
+    IdiomIndex();
+
+    // The idiom fields of the first kMaxIdiomResults records, in data order,
+    // whose lines begin with `text`. An empty text or a single space finds
+    // nothing.
+    QStringList find(const QString& text) const;
+
+    // The entry shown for `idiom`: four line breaks, then each field of its
+    // record on a line of its own indented by a tab, two empty lines between
+    // fields; an empty explanation reads "（暂无释义）". The record is the first
+    // whose idiom field is `idiom` (case ignored), else the first whose line
+    // begins with it; an empty text when there is none.
+    QString entryText(const QString& idiom) const;
+
+    // How many records the store holds.
+    int recordCount() const { return recordCount_; }
+
+private:
+    // The record line starting at `start`, without its line break.
+    QStringView storedLine(qsizetype start) const;
+    // Where the record lines that begin with `foldedKey` start, in data order,
+    // at most `limit` of them.
+    std::vector<qsizetype> linesWith(const QString& foldedKey, qsizetype limit) const;
+
+    QString stored_;   // LF + each text, in number order
+    QString folded_;   // the same, case-folded unit for unit
+    // Where each non-empty line begins, in data order, by its first folded unit.
+    std::unordered_map<char16_t, std::vector<qsizetype>> linesByFirstUnit_;
+    int recordCount_ = 0;
+};
+
+// Lower case for comparison, one UTF-16 unit for one, so that a position in
+// the folded text is the same position in the stored one.
+QString FoldCase(QStringView text);
+
+// IdiomIndex::find over the store as it is now.
+QStringList FindIdioms(const QString& text);
+
+// IdiomIndex::entryText over the store as it is now.
+QString IdiomEntryText(const QString& idiom);
+
+// The text shown before any idiom is chosen, naming about how many records the
+// dictionary holds.
+QString IdiomHelpText(int recordCount);
+
+}  // namespace velundo

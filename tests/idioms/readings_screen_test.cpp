@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "idioms/readings.h"
+#include "shell/look.h"
+#include "shell/picture_widget.h"
+#include "shell/screen_frame.h"
+#include "shell/screens.h"
+#include "shell/sub_screen.h"
+#include "texts/string_store.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+using namespace velundo;
+
+namespace {
+
+std::map<int, QString> Fixture() {
+    std::map<int, QString> texts;
+    for (int number = 450; number <= 461; ++number)
+        texts[number] = QStringLiteral("\t\t第%1篇\r\n正文%1\r\n").arg(number);
+    return texts;
+}
+
+QString Shown(int number) {
+    return LoadResourceText(number).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// Chooses `title` in the list with the keyboard, one item at a time.
+void Choose(QComboBox* combo, const QString& title) {
+    const int target = combo->findText(title);
+    QVERIFY(target >= 0);
+    while (combo->currentIndex() != target)
+        QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+}
+
+}  // namespace
+
+class ReadingsScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        InstallFontSubstitutions();
+        SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
+    }
+
+    // Opening shows 三字经; choosing a title shows its text; the picture returns.
+    void showsTheChosenReading() {
+        ScopedResourceStore store(Fixture());
+        QWidget owner;
+        owner.show();
+        for (int opening = 0; opening < 2; ++opening) {
+            std::unique_ptr<SubScreen> screen(CreateReadingsScreen(&owner));
+            QVERIFY(screen);
+            bool checked = false;
+            QTimer::singleShot(0, screen.get(), [&] {
+                const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
+                auto* text1 = screen->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+                auto* combo1 = screen->findChild<QComboBox*>(QStringLiteral("Combo1"));
+                auto* label1 = screen->findChild<QLabel*>(QStringLiteral("Label1"));
+                auto* image1 = screen->findChild<PictureWidget*>(QStringLiteral("Image1"));
+                QVERIFY(text1 && combo1 && label1 && image1);
+                QCOMPARE(CloseReason(), kCloseReasonClose);
+                QCOMPARE(screen->windowTitle(), QStringLiteral("Velundo"));
+                QVERIFY(!(screen->windowFlags() & Qt::WindowMaximizeButtonHint));
+                QVERIFY(!(screen->windowFlags() & Qt::WindowMinimizeButtonHint));
+                QCOMPARE(screen->minimumSize(), screen->maximumSize());
+                QCOMPARE(label1->text(), QStringLiteral("请选择篇目："));
+                QCOMPARE(image1->toolTip(), QStringLiteral("返回"));
+                QVERIFY(text1->isReadOnly());
+                QCOMPARE(text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+                QCOMPARE(text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+                QCOMPARE(combo1->currentText(), QStringLiteral("《三字经》"));
+                QCOMPARE(text1->toPlainText(), Shown(450));
+                QStringList items;
+                for (int i = 0; i < combo1->count(); ++i)
+                    items << combo1->itemText(i);
+                QCOMPARE(items, ReadingTitles());
+
+                Choose(combo1, QStringLiteral("《唐诗三百首》律诗"));
+                QCOMPARE(text1->toPlainText(), Shown(459));
+                Choose(combo1, QStringLiteral("《唐诗三百首》绝句"));
+                QCOMPARE(text1->toPlainText(), Shown(460));
+                Choose(combo1, QStringLiteral("《论语》一"));
+                QCOMPARE(text1->toPlainText(), Shown(454));
+
+                QTest::mouseClick(image1, Qt::LeftButton);
+                checked = true;
+            });
+            screen->showModal();
+            QVERIFY(checked);
+            QCOMPARE(CloseReason(), kCloseReasonReturn);
+        }
+    }
+};
+
+QTEST_MAIN(ReadingsScreenTest)
+#include "readings_screen_test.moc"
