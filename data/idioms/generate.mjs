@@ -17,8 +17,9 @@
 // plain letters, then tone (neutral last), then the character. One record a
 // line, every line ended by CR LF, four fields separated by TAB:
 //   idiom    Chinese characters; "，" between the parts of a two-part idiom
+//            (one idiom of cnchar-idiom has "、")
 //   pinyin   tone-marked, one syllable per character separated by single
-//            spaces, "，" standing for the comma (yī bù zuò ， èr bù xiū);
+//            spaces, the comma standing for itself (yī bù zuò ， èr bù xiū);
 //            from CC-CEDICT where it has the idiom with one syllable per
 //            character, else from pinyin-pro without tone sandhi
 //   explanation  CC-CEDICT's English senses joined by "; " (references such as
@@ -31,6 +32,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
+import { catalogueNumber } from '../lib/catalogue.mjs';
 import { fail, npmFile, startGenerator, writeCoverage, writeText } from '../lib/pipeline.mjs';
 import { compareKeys, initialsOf, markSyllable, sortKey } from './pinyin.mjs';
 
@@ -40,17 +42,6 @@ const IDIOM_SHAPE = /^[\u3400-\u9fff\u{20000}-\u{3134f}]+([，、][\u3400-\u9fff
 
 const opts = startGenerator();
 const require = createRequire(import.meta.url);
-
-// The first and last text numbers of the idioms, from the program's catalogue.
-function catalogueRange() {
-  const catalogue = fs.readFileSync(path.join(opts.source, 'texts', 'catalogue.h'), 'utf8');
-  const constant = (name) => {
-    const match = new RegExp(`${name}\\s*=\\s*(\\d+)`).exec(catalogue);
-    if (!match) fail(`texts/catalogue.h has no ${name}`);
-    return Number(match[1]);
-  };
-  return [constant('kIdiomsFirst'), constant('kIdiomsLast')];
-}
 
 // cnchar-idiom keeps its data as JSON.parse('...') literals; the idiom list is
 // the one under "a" whose items are plain idioms (the others index it).
@@ -107,7 +98,8 @@ function pinyinProSyllables(idiom) {
   return pinyin(idiom, { toneSandhi: false, type: 'array' });
 }
 
-const [firstText, lastText] = catalogueRange();
+const firstText = catalogueNumber(opts, 'kIdiomsFirst');
+const lastText = catalogueNumber(opts, 'kIdiomsLast');
 const cnchar = cncharIdioms();
 const cedict = cedictEntries();
 

@@ -40,8 +40,8 @@
 // only.
 
 import fs from 'node:fs';
-import path from 'node:path';
 import { createRequire } from 'node:module';
+import { catalogueNumber } from '../lib/catalogue.mjs';
 import { fail, npmFile, startGenerator, writeCoverage, writeText } from '../lib/pipeline.mjs';
 import { extractedFile, npmExtract } from './npm-extract.mjs';
 
@@ -72,17 +72,6 @@ const OpenCC = require(npmFile(opts, 'opencc-js', '1.4.2', 'dist/umd/t2cn.js'));
 const toSimplified = OpenCC.Converter({ from: 't', to: 'cn' });
 const poetryRoot = npmExtract(opts, POETRY, POETRY_VERSION, POETRY_INTEGRITY, Object.values(FILES));
 const read = (key) => JSON.parse(fs.readFileSync(extractedFile(poetryRoot, FILES[key]), 'utf8'));
-
-// The first text number of the readings, from the program's catalogue.
-function catalogueRange() {
-  const catalogue = fs.readFileSync(path.join(opts.source, 'texts', 'catalogue.h'), 'utf8');
-  const constant = (name) => {
-    const match = new RegExp(`${name}\\s*=\\s*(\\d+)`).exec(catalogue);
-    if (!match) fail(`texts/catalogue.h has no ${name}`);
-    return Number(match[1]);
-  };
-  return [constant('kReadingsFirst'), constant('kReadingsLast')];
-}
 
 // Clauses end after a punctuation mark and any closing quotes that follow it.
 function clauses(paragraph) {
@@ -240,7 +229,8 @@ function songPoems() {
   return [...heading('宋诗一百首'), `${INDENT}（《千家诗》所选宋诗${chineseNumber(count)}首）`, '', ...poemSections(sections)];
 }
 
-const [first, last] = catalogueRange();
+const first = catalogueNumber(opts, 'kReadingsFirst');
+const last = catalogueNumber(opts, 'kReadingsLast');
 if (last - first + 1 !== READINGS) fail(`the catalogue has ${last - first + 1} reading numbers, expected ${READINGS}`);
 
 const tang = tangshi();

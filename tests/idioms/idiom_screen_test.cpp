@@ -56,19 +56,38 @@ void ClickRow(QListWidget* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
+// The controls of an open idiom screen.
+struct Controls {
+    explicit Controls(SubScreen* screen)
+        : text7(screen->findChild<QLineEdit*>(QStringLiteral("Text7"))),
+          list11(screen->findChild<QListWidget*>(QStringLiteral("List11"))),
+          text9(screen->findChild<QPlainTextEdit*>(QStringLiteral("Text9"))),
+          command4(screen->findChild<QPushButton*>(QStringLiteral("Command4"))) {}
+    bool found() const { return text7 && list11 && text9 && command4; }
+
+    QLineEdit* text7;
+    QListWidget* list11;
+    QPlainTextEdit* text9;
+    QPushButton* command4;
+};
+
 QString Shown(const QString& stored) { return QString(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
-// Opens the idiom screen over `owner`, runs `checks` inside it, and returns
-// whether they ran to the end.
+// Opens the idiom screen over a main window, runs `checks` on its controls
+// inside it, and returns whether they ran to the end.
 template <typename Checks>
-bool RunScreen(QWidget* owner, Checks checks) {
-    std::unique_ptr<SubScreen> screen(CreateIdiomScreen(owner));
+bool RunScreen(Checks checks) {
+    QWidget owner;
+    owner.show();
+    std::unique_ptr<SubScreen> screen(CreateIdiomScreen(&owner));
     if (!screen)
         return false;
     bool finished = false;
     QTimer::singleShot(0, screen.get(), [&] {
         const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
-        checks(screen.get());
+        const Controls controls(screen.get());
+        QVERIFY(controls.found());
+        checks(screen.get(), controls);
         finished = !QTest::currentTestFailed();
     });
     screen->showModal();
@@ -89,15 +108,10 @@ private Q_SLOTS:
     // entry; one space changes nothing; the return button leaves.
     void typingListsIdiomsAndAClickShowsTheEntry() {
         ScopedResourceStore store(Fixture());
-        QWidget owner;
-        owner.show();
-        QVERIFY(RunScreen(&owner, [](SubScreen* screen) {
-            auto* text7 = screen->findChild<QLineEdit*>(QStringLiteral("Text7"));
-            auto* list11 = screen->findChild<QListWidget*>(QStringLiteral("List11"));
-            auto* text9 = screen->findChild<QPlainTextEdit*>(QStringLiteral("Text9"));
-            auto* command4 = screen->findChild<QPushButton*>(QStringLiteral("Command4"));
+        QVERIFY(RunScreen([](SubScreen* screen, const Controls& c) {
+            auto [text7, list11, text9, command4] = c;
             auto* label5 = screen->findChild<QLabel*>(QStringLiteral("Label5"));
-            QVERIFY(text7 && list11 && text9 && command4 && label5);
+            QVERIFY(label5);
             QCOMPARE(screen->windowTitle(), QStringLiteral("成语词典"));
             QCOMPARE(label5->text(), QStringLiteral("请输入要查询的成语"));
             QCOMPARE(command4->text(), QStringLiteral("返回"));
@@ -131,41 +145,34 @@ private Q_SLOTS:
     // typing finds capitals, and the entry shows them as stored.
     void listsAtMost300AndShowsTheDataAsStored() {
         ScopedResourceStore store(Fixture());
-        QWidget owner;
-        owner.show();
-        QVERIFY(RunScreen(&owner, [](SubScreen* screen) {
-            auto* text7 = screen->findChild<QLineEdit*>(QStringLiteral("Text7"));
-            auto* list11 = screen->findChild<QListWidget*>(QStringLiteral("List11"));
-            auto* text9 = screen->findChild<QPlainTextEdit*>(QStringLiteral("Text9"));
-            Commit(text7, QStringLiteral("一"));
-            QCOMPARE(list11->count(), kMaxIdiomResults);
-            QCOMPARE(list11->item(0)->text(), QStringLiteral("一日千里"));
-            QCOMPARE(list11->item(299)->text(), QStringLiteral("一二297"));
-            ClickRow(list11, 299);
-            QVERIFY(text9->toPlainText().contains(QStringLiteral("\t（暂无释义）\n")));
+        QVERIFY(RunScreen([](SubScreen*, const Controls& c) {
+            Commit(c.text7, QStringLiteral("一"));
+            QCOMPARE(c.list11->count(), kMaxIdiomResults);
+            QCOMPARE(c.list11->item(0)->text(), QStringLiteral("一日千里"));
+            QCOMPARE(c.list11->item(299)->text(), QStringLiteral("一二297"));
+            ClickRow(c.list11, 299);
+            QVERIFY(c.text9->toPlainText().contains(QStringLiteral("\t（暂无释义）\n")));
 
-            text7->clear();
-            Commit(text7, QStringLiteral("八"));
-            QCOMPARE(Rows(list11), QStringList({"八仙过海"}));
-            ClickRow(list11, 0);
-            QVERIFY(text9->toPlainText().contains(QStringLiteral("\tBā xiān guò hǎi\n")));
+            c.text7->clear();
+            Commit(c.text7, QStringLiteral("八"));
+            QCOMPARE(Rows(c.list11), QStringList({"八仙过海"}));
+            ClickRow(c.list11, 0);
+            QVERIFY(c.text9->toPlainText().contains(QStringLiteral("\tBā xiān guò hǎi\n")));
         }));
     }
 
     // Each opening starts afresh: help text, empty list, empty search box.
     void eachOpeningStartsAfresh() {
         ScopedResourceStore store(Fixture());
-        QWidget owner;
-        owner.show();
-        QVERIFY(RunScreen(&owner, [](SubScreen* screen) {
-            Commit(screen->findChild<QLineEdit*>(QStringLiteral("Text7")), QStringLiteral("比"));
-            ClickRow(screen->findChild<QListWidget*>(QStringLiteral("List11")), 0);
+        QVERIFY(RunScreen([](SubScreen*, const Controls& c) {
+            Commit(c.text7, QStringLiteral("比"));
+            ClickRow(c.list11, 0);
+            QVERIFY(c.text9->toPlainText().contains(QStringLiteral("比比皆是")));
         }));
-        QVERIFY(RunScreen(&owner, [](SubScreen* screen) {
-            QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("Text7"))->text(), QString());
-            QCOMPARE(screen->findChild<QListWidget*>(QStringLiteral("List11"))->count(), 0);
-            QCOMPARE(screen->findChild<QPlainTextEdit*>(QStringLiteral("Text9"))->toPlainText(),
-                     Shown(IdiomHelpText(324)));
+        QVERIFY(RunScreen([](SubScreen*, const Controls& c) {
+            QCOMPARE(c.text7->text(), QString());
+            QCOMPARE(c.list11->count(), 0);
+            QCOMPARE(c.text9->toPlainText(), Shown(IdiomHelpText(324)));
         }));
     }
 };
