@@ -25,8 +25,12 @@ export function npmExtract(opts, name, version, integrity, files) {
   try {
     const npmCache = path.join(work, 'npm-cache');
     try {
-      execFileSync('npm', ['pack', `${name}@${version}`, '--pack-destination', work, '--cache', npmCache,
-        '--silent', '--no-audit', '--no-fund'], { stdio: ['ignore', 'ignore', 'inherit'] });
+      // On Windows npm is a batch file, which only a shell runs; the arguments
+      // are this program's own.
+      const windows = process.platform === 'win32';
+      execFileSync(windows ? 'npm.cmd' : 'npm', ['pack', `${name}@${version}`, '--pack-destination', work,
+        '--cache', npmCache, '--silent', '--no-audit', '--no-fund'],
+      { stdio: ['ignore', 'ignore', 'inherit'], shell: windows });
     } catch (error) {
       fail(`cannot fetch npm package ${name}@${version} with npm pack: ${error.message}`);
     }
