@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke in the bilingual dictionaries: a search of the whole word
 // list, which is kept in memory between keystrokes.
+#include "bench/memmem_yardstick.h"
+#include "texts/catalogue.h"
 #include "texts/embedded_texts.h"
 #include "words/word_list.h"
 #include "words/word_search.h"
@@ -28,11 +30,13 @@ void BM_Keystroke(benchmark::State& state, WordFinder find, const char* typed) {
         benchmark::DoNotOptimize(found);
     }
     state.SetLabel(std::to_string(found) + " words");
+    ReportMemmemYardstick(state, catalogue::kWordsFirst, catalogue::kWordsLast, key);
 }
 BENCHMARK_CAPTURE(BM_Keystroke, english_s, FindEnglishWords, "s")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Keystroke, english_C, FindEnglishWords, "C")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Keystroke, english_none, FindEnglishWords, "qqq")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Keystroke, chinese_de, FindChineseWords, "的")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, chinese_shangwu, FindChineseWords, "上午")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Keystroke, chinese_none, FindChineseWords, "龘龘")->Unit(benchmark::kMicrosecond);
 
 // Opening a screen builds the list once.

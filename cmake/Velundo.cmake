@@ -16,13 +16,18 @@ function(velundo_cli)
   target_sources(velundo_cli_commands PRIVATE ${ARGN})
 endfunction()
 
+# Every test executable, so that a build can make just the tests (the
+# sanitizer build does).
+add_custom_target(velundo_tests)
+
 # A GoogleTest executable over the logic. The real embedded texts are installed
 # before the tests run, so tests may check the generated data.
 function(velundo_gtest name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE velundo_core velundo_embedded_texts
                         velundo_gtest_main GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS logic)
+  add_dependencies(velundo_tests ${name})
 endfunction()
 
 # A Qt Test executable driving real widgets on the offscreen platform.
@@ -30,8 +35,9 @@ function(velundo_qtest name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE velundo_ui velundo_embedded_texts Qt6::Test)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 240
+  set_tests_properties(${name} PROPERTIES TIMEOUT 240 LABELS screen
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  add_dependencies(velundo_tests ${name})
 endfunction()
 
 include(GoogleTest)
