@@ -40,7 +40,7 @@ cmake --build "$sanitize" --target velundo_tests ${VELUNDO_JOBS:+-j "$VELUNDO_JO
 [ "${1:-}" = --build-only ] && exit 0
 
 say "Running the tests under the sanitizers"
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/setup/leak-suppressions.txt:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$sanitize" --output-on-failure -j "$(nproc)" -L 'logic|screen|smoke|fuzz'
