@@ -2,15 +2,15 @@
 #include "regions/id_generator.h"
 
 #include <QDate>
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace velundo {
 
 namespace {
 
 bool IsDigits(const QString& text, int length) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    return text.size() == length && digits.match(text).hasMatch();
+    return text.size() == length
+           && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 bool IsBirthDate(const QString& year, const QString& month, const QString& day, int currentYear) {

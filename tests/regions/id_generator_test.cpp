@@ -111,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"NextYear", "420821", "2031", "01", "01", 50, u"出生日期有误"},
                     RefusalCase{"OneDigitMonth", "420821", "1975", "1", "01", 50, u"出生日期有误"},
                     RefusalCase{"YearNotDigits", "420821", "19x5", "01", "01", 50, u"出生日期有误"},
+                    // A line break after the digits is no digit.
+                    RefusalCase{"RegionEndingInLineFeed", "42082\n", "1975", "01", "01", 50, kRegionRefusal},
+                    RefusalCase{"DayEndingInLineFeed", "420821", "1975", "01", "6\n", 50, u"出生日期有误"},
                     RefusalCase{"CountZero", "420821", "1975", "01", "01", 0, u"生成号码的个数有误"},
                     RefusalCase{"Count501", "420821", "1975", "01", "01", 501, u"生成号码的个数有误"}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
