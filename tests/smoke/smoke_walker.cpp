@@ -17,6 +17,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTextEdit>
 #include <QThread>
@@ -311,35 +313,72 @@ void SmokeWalker::exerciseScreen() {
     if (!settings_.junk)
         return;
 
+    QSet<QObject*> done;
+    exerciseControls(done);
+    // Option buttons switch a screen's modes and show other controls.
+    for (const QPointer<QRadioButton> option : screen->findChildren<QRadioButton*>()) {
+        if (!option || !option->isVisible() || !option->isEnabled() || !stillOpen())
+            continue;
+        step(QStringLiteral("choosing option %1").arg(option->objectName()));
+        Say(QStringLiteral("  option %1").arg(option->text()));
+        QTest::mouseClick(option, Qt::LeftButton, {}, option->rect().center());
+        QCoreApplication::processEvents();
+        if (stillOpen())
+            exerciseControls(done);
+    }
+    if (!stillOpen())
+        fail(QStringLiteral("entry %1: the screen closed while it was exercised").arg(number));
+    screenshot(screen, number + QStringLiteral("-junk"));
+}
+
+bool SmokeWalker::stillOpen() {
+    // A message box over the screen is dismissed within a moment.
+    QTest::qWaitFor([this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        return !modal || modal == screen_ || IsScreen(modal);
+    }, 3000);
+    return screen_ && screen_ == QApplication::activeModalWidget();
+}
+
+void SmokeWalker::exerciseControls(QSet<QObject*>& done) {
+    const auto fresh = [&done](QWidget* widget) {
+        return widget->isVisible() && widget->isEnabled() && !done.contains(widget);
+    };
     // Every text box by type: one-line boxes (also those of combo boxes) and
     // editable multi-line boxes.
     QList<QPointer<QWidget>> boxes;
-    for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
-        if (box->isVisible() && box->isEnabled() && !box->isReadOnly())
+    for (QLineEdit* box : screen_->findChildren<QLineEdit*>()) {
+        if (fresh(box) && !box->isReadOnly())
             boxes << box;
     }
-    for (QPlainTextEdit* box : screen->findChildren<QPlainTextEdit*>()) {
-        if (box->isVisible() && box->isEnabled() && !box->isReadOnly())
+    for (QPlainTextEdit* box : screen_->findChildren<QPlainTextEdit*>()) {
+        if (fresh(box) && !box->isReadOnly())
             boxes << box;
     }
-    for (QTextEdit* box : screen->findChildren<QTextEdit*>()) {
-        if (box->isVisible() && box->isEnabled() && !box->isReadOnly())
+    for (QTextEdit* box : screen_->findChildren<QTextEdit*>()) {
+        if (fresh(box) && !box->isReadOnly())
             boxes << box;
     }
     QList<QPointer<QComboBox>> combos;
-    for (QComboBox* combo : screen->findChildren<QComboBox*>()) {
-        if (combo->isVisible() && combo->isEnabled())
+    for (QComboBox* combo : screen_->findChildren<QComboBox*>()) {
+        if (fresh(combo))
             combos << combo;
     }
     QList<QPointer<QAbstractItemView>> lists;
-    for (QAbstractItemView* list : screen->findChildren<QAbstractItemView*>()) {
-        if (list->isVisible() && list->isEnabled())
+    for (QAbstractItemView* list : screen_->findChildren<QAbstractItemView*>()) {
+        if (fresh(list))
             lists << list;
     }
-    Say(QStringLiteral("  %1 text boxes, %2 combo boxes, %3 lists")
-            .arg(boxes.size()).arg(combos.size()).arg(lists.size()));
+    for (const auto& widget : boxes)
+        done.insert(widget);
+    for (const auto& widget : combos)
+        done.insert(widget);
+    for (const auto& widget : lists)
+        done.insert(widget);
+    if (!boxes.isEmpty() || !combos.isEmpty() || !lists.isEmpty())
+        Say(QStringLiteral("  %1 text boxes, %2 combo boxes, %3 lists")
+                .arg(boxes.size()).arg(combos.size()).arg(lists.size()));
 
-    const auto stillOpen = [this] { return screen_ == QApplication::activeModalWidget(); };
     for (const QPointer<QWidget>& box : boxes) {
         if (box && stillOpen())
             pasteJunk(box);
@@ -352,9 +391,6 @@ void SmokeWalker::exerciseScreen() {
         if (list && stillOpen())
             clickListEnds(list);
     }
-    if (!stillOpen())
-        fail(QStringLiteral("entry %1: the screen closed while it was exercised").arg(number));
-    screenshot(screen, number + QStringLiteral("-junk"));
 }
 
 void SmokeWalker::pasteJunk(QWidget* box) {
@@ -362,7 +398,7 @@ void SmokeWalker::pasteJunk(QWidget* box) {
     const QString name = box->objectName().isEmpty() ? QString::fromLatin1(box->metaObject()->className())
                                                      : box->objectName();
     for (const auto& [what, junk] : JunkTexts()) {
-        if (screen_ != QApplication::activeModalWidget())
+        if (!stillOpen())
             return;
         step(QStringLiteral("pasting %1 into %2").arg(what, name));
         QGuiApplication::clipboard()->setText(junk);
@@ -382,7 +418,7 @@ void SmokeWalker::tryChoices(QComboBox* combo) {
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Home);
     const int count = std::min(combo->count(), kMostChoices);
-    for (int i = 0; i < count && screen_ == QApplication::activeModalWidget(); ++i) {
+    for (int i = 0; i < count && stillOpen(); ++i) {
         ++choices_;
         QTest::keyClick(combo, Qt::Key_Down);
         QCoreApplication::processEvents();
@@ -395,7 +431,7 @@ void SmokeWalker::clickListEnds(QAbstractItemView* list) {
         return;
     const int rows = model->rowCount(list->rootIndex());
     for (const int row : {0, rows - 1}) {
-        if (row < 0 || screen_ != QApplication::activeModalWidget())
+        if (row < 0 || !stillOpen())
             return;
         const QModelIndex index = model->index(row, 0, list->rootIndex());
         step(QStringLiteral("clicking row %1 of %2").arg(row).arg(list->objectName()));

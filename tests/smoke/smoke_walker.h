@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -48,6 +49,11 @@ private:
     void visitEntry(QWidget* menu, QWidget* entry);
     void tryExercise(int visit);
     void exerciseScreen();
+    // Exercises the controls of the screen now shown that `done` does not
+    // hold yet, and adds them.
+    void exerciseControls(QSet<QObject*>& done);
+    // Whether the screen is still open, once message boxes over it are gone.
+    bool stillOpen();
     void pasteJunk(QWidget* box);
     void tryChoices(QComboBox* combo);
     void clickListEnds(QAbstractItemView* list);

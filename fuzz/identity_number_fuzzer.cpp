@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The identity number rules on arbitrary text: the check, the upgrade and the
+// completion of a typed number, and the generator on arbitrary fields. Every
+// number the generator makes must pass the check.
+#include "fuzz/fuzz_text.h"
+#include "regions/id_generator.h"
+#include "regions/identity_number.h"
+
+#include <QStringList>
+#include <cstdlib>
+
+using namespace velundo;
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+}  // namespace
+
+// Settings (the year of the clock, the batch size), then the pieces: the
+// typed number, region, year, month, day and sex of the generator.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const uint64_t settings = fuzz::TakeNumber(data, size, 3);
+    const int currentYear = 1900 + int(settings % 300);
+    const int count = int((settings >> 9) % 600);
+    const std::vector<QString> pieces = fuzz::FuzzTexts(data, size, 6);
+    const QString& typed = pieces[0];
+
+    const IdCheck check = CheckIdNumber(typed, currentYear);
+    if (check.valid())
+        Check(CompleteIdNumber(typed) == typed);
+    const IdUpgrade upgrade = UpgradeIdNumber(typed);
+    const QString completed = CompleteIdNumber(typed);
+    if (completed != kIdRefused)
+        Check(completed.size() == 18 && IdCheckCharacter(QStringView(completed).left(17)) == completed.back());
+    IdCheckCharacter(typed);
+    CharacterCount(typed);
+    LengthNote(typed.size());
+
+    const auto field = [&](size_t i) { return i < pieces.size() ? pieces[i] : QString(); };
+    const IdBatch batch = GenerateIdNumbers(field(1), field(2), field(3), field(4), field(5), count, currentYear);
+    if (batch.refusal.isEmpty()) {
+        for (const QString& line : batch.output.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+            if (line != kIdRefused)
+                Check(CheckIdNumber(line, currentYear).valid());
+        }
+    }
+    (void)upgrade;
+    return 0;
+}
