@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The character dictionary on the embedded data: loading the table (meant
 // to stay within 15 ms), one record text, and the longest list rule.
+#include "bench/memmem_yardstick.h"
 #include "chardict/character_lists.h"
 #include "chardict/character_record.h"
 #include "chardict/character_table.h"
+#include "texts/catalogue.h"
 #include "texts/embedded_texts.h"
 
 #include <benchmark/benchmark.h>
@@ -41,6 +43,23 @@ void BM_FormatCharacterRecord(benchmark::State& state) {
         benchmark::DoNotOptimize(FormatCharacterRecord(character));
 }
 BENCHMARK(BM_FormatCharacterRecord)->Unit(benchmark::kMicrosecond);
+
+// One keystroke on the lookup screen: a character typed into Text1 (its
+// record text), and a stroke-order prefix typed into Text3 with any total.
+void BM_CharacterKeystroke(benchmark::State& state, bool strokeOrder, const char* typed) {
+    if (!HaveCharacterData(state))
+        return;
+    const QString key = QString::fromUtf8(typed);
+    for (auto _ : state) {
+        if (strokeOrder)
+            benchmark::DoNotOptimize(ListCharactersByStrokes(kAnyStrokes, key));
+        else
+            benchmark::DoNotOptimize(FormatCharacterRecord(key));
+    }
+    ReportMemmemYardstick(state, catalogue::kCharacterFirst, catalogue::kCharacterLast, key);
+}
+BENCHMARK_CAPTURE(BM_CharacterKeystroke, direct_jia, false, "贾")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CharacterKeystroke, stroke_order_2511, true, "2511")->Unit(benchmark::kMicrosecond);
 
 // The longest list: every record.
 void BM_ListEveryCharacterByStrokes(benchmark::State& state) {

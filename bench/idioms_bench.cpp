@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke in the idiom dictionary: a search over the idiom texts kept
 // in memory (target: 2 ms or less).
+#include "bench/memmem_yardstick.h"
 #include "idioms/idiom_search.h"
+#include "texts/catalogue.h"
 #include "texts/embedded_texts.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +30,7 @@ void BM_IdiomKeystroke(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(index.find(key));
     state.SetLabel(key.toStdString());
+    ReportMemmemYardstick(state, catalogue::kIdiomsFirst, catalogue::kIdiomsLast, key);
 }
 BENCHMARK(BM_IdiomKeystroke)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
