@@ -332,8 +332,9 @@ void SmokeWalker::exerciseScreen() {
 }
 
 bool SmokeWalker::stillOpen() {
-    // A message box over the screen is dismissed within a moment.
-    QTest::qWaitFor([this] {
+    // A message box over the screen is dismissed within a moment; one that
+    // stays shows as a closed screen.
+    (void)QTest::qWaitFor([this] {
         QWidget* modal = QApplication::activeModalWidget();
         return !modal || modal == screen_ || IsScreen(modal);
     }, 3000);
