@@ -5,7 +5,7 @@
 // read as data; the module is never run.
 
 import fs from 'node:fs';
-import { fail } from '../lib/pipeline.mjs';
+import { fail, inputLines, lineAt, refuseInput } from '../lib/pipeline.mjs';
 import { normalizeReading } from './pinyin.mjs';
 
 const VOWEL_MARKS = { a: 'āáǎà', e: 'ēéěè', i: 'īíǐì', o: 'ōóǒò', u: 'ūúǔù', ü: 'ǖǘǚǜ' };
@@ -44,9 +44,11 @@ export function readCedict(file) {
   const end = text.lastIndexOf('`');
   if (start < 0 || end <= start) fail(`${file}: no dictionary text found`);
   const entries = new Map();
-  for (const line of text.slice(start + 1, end).split('\n')) {
+  const firstLine = lineAt(text, start);
+  for (const [line, number] of inputLines(file, text.slice(start + 1, end))) {
+    if (line.startsWith('#') || line.trim() === '') continue;
     const match = /^(\S+) (\S+) \[([^\]]+)\] \/(.*)\/\s*$/.exec(line);
-    if (!match) continue;
+    if (!match) refuseInput(file, firstLine - 1 + number, 'expected "traditional simplified [pinyin] /senses/"');
     const [, traditional, simplified, pinyin, senses] = match;
     if ([...simplified].length !== 1 && [...traditional].length !== 1) continue;
     const reading = markTone(pinyin);

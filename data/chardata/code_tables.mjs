@@ -3,8 +3,7 @@
 // from. Each gives a Map from a character to its codes in table order.
 
 import { execFileSync } from 'node:child_process';
-import fs from 'node:fs';
-import { debianFile, fail } from '../lib/pipeline.mjs';
+import { debianFile, fail, inputLines, refuseInput } from '../lib/pipeline.mjs';
 
 function addCode(table, character, code) {
   const codes = table.get(character);
@@ -12,17 +11,28 @@ function addCode(table, character, code) {
   else if (!codes.includes(code)) codes.push(code);
 }
 
-// A Rime dictionary (*.dict.yaml): "text<TAB>code[<TAB>weight…]" lines after
-// the "..." that closes its header; single characters only.
-export function readRimeDictionary(pkg, file) {
-  const lines = fs.readFileSync(debianFile(pkg, file), 'utf8').split('\n');
-  const body = lines.indexOf('...');
+// The entries of a Rime dictionary (*.dict.yaml): "text<TAB>code[<TAB>weight…]"
+// lines after the "..." that closes its header, as [text, code, line number].
+// Comments and empty lines are skipped; any other line is refused.
+function rimeEntries(file) {
+  const lines = inputLines(file);
+  const body = lines.findIndex(([line]) => line === '...');
   if (body < 0) fail(`${file} has no "..." line before its entries`);
-  const table = new Map();
-  for (const line of lines.slice(body + 1)) {
-    if (line.startsWith('#')) continue;
+  const entries = [];
+  for (const [line, number] of lines.slice(body + 1)) {
+    if (line.startsWith('#') || line.trim() === '') continue;
     const [text, code] = line.split('\t');
-    if (code && [...text].length === 1) addCode(table, text, code);
+    if (!text || !code) refuseInput(file, number, 'expected "text<TAB>code"');
+    entries.push([text, code, number]);
+  }
+  return entries;
+}
+
+// A Rime dictionary's codes of single characters.
+export function readRimeDictionary(pkg, file) {
+  const table = new Map();
+  for (const [text, code] of rimeEntries(debianFile(pkg, file))) {
+    if ([...text].length === 1) addCode(table, text, code);
   }
   return table;
 }
@@ -32,20 +42,18 @@ export function readRimeDictionary(pkg, file) {
 // saying so, the entries inherited for the mainland's standard forms; a
 // character's mainland entry is taken before its others.
 export function readStrokeOrders(file) {
-  const lines = fs.readFileSync(debianFile('rime-data-stroke', file), 'utf8').split('\n');
-  const mainlandStart = lines.findIndex((line) => line.startsWith('#') && /inherited/.test(line));
-  if (mainlandStart < 0) fail(`${file}: the comment before the inherited entries is missing`);
+  debianFile('rime-data-stroke', file);
+  const mainlandStart = inputLines(file).find(([line]) => line.startsWith('#') && /inherited/.test(line));
+  if (!mainlandStart) fail(`${file}: the comment before the inherited entries is missing`);
   const digits = { h: '1', s: '2', p: '3', n: '4', z: '5' };
   const mainland = new Map();
   const others = new Map();
-  const body = lines.indexOf('...');
-  lines.forEach((line, index) => {
-    if (index <= body || line.startsWith('#')) return;
-    const [text, code] = line.split('\t');
-    if (!code || [...text].length !== 1 || !/^[hspnz]+$/.test(code)) return;
-    const target = index > mainlandStart ? mainland : others;
+  for (const [text, code, number] of rimeEntries(file)) {
+    // One entry of the table has a digit among its letters: such codes are left out.
+    if ([...text].length !== 1 || !/^[hspnz]+$/.test(code)) continue;
+    const target = number > mainlandStart[1] ? mainland : others;
     if (!target.has(text)) target.set(text, [...code].map((c) => digits[c]).join(''));
-  });
+  }
   for (const [character, order] of others) if (!mainland.has(character)) mainland.set(character, order);
   return mainland;
 }
@@ -53,14 +61,16 @@ export function readStrokeOrders(file) {
 // An OpenVanilla .cin table: "code<SPACE>character" lines between
 // "%chardef begin" and "%chardef end".
 export function readCin(pkg, file) {
-  const lines = fs.readFileSync(debianFile(pkg, file), 'utf8').split('\n');
-  const begin = lines.indexOf('%chardef begin');
-  const end = lines.indexOf('%chardef end');
+  const lines = inputLines(debianFile(pkg, file));
+  const begin = lines.findIndex(([line]) => line === '%chardef begin');
+  const end = lines.findIndex(([line]) => line === '%chardef end');
   if (begin < 0 || end < begin) fail(`${file} has no %chardef section`);
   const table = new Map();
-  for (const line of lines.slice(begin + 1, end)) {
+  for (const [line, number] of lines.slice(begin + 1, end)) {
+    if (line.trim() === '') continue;
     const [code, text] = line.trim().split(/\s+/);
-    if (code && text && [...text].length === 1) addCode(table, text, code);
+    if (!text) refuseInput(file, number, 'expected "code<SPACE>character"');
+    if ([...text].length === 1) addCode(table, text, code);
   }
   return table;
 }
@@ -75,11 +85,15 @@ export function readFcitxTable(pkg, file) {
   } catch (error) {
     fail(`cannot dump ${file} with mb2txt (Debian package fcitx-tools): ${error.message}`);
   }
-  const lines = text.split('\n');
+  const lines = inputLines(file, text);
+  const data = lines.findIndex(([line]) => line === '[Data]');
+  if (data < 0) fail(`${file}: the mb2txt dump has no [Data] line`);
   const table = new Map();
-  for (const line of lines.slice(lines.indexOf('[Data]') + 1)) {
+  for (const [line, number] of lines.slice(data + 1)) {
+    if (line.trim() === '') continue;
     const [code, phrase] = line.trim().split(/\s+/);
-    if (code && phrase && [...phrase].length === 1) addCode(table, phrase, code);
+    if (!phrase) refuseInput(file, number, 'expected "code<SPACE>text" (line of the mb2txt dump)');
+    if ([...phrase].length === 1) addCode(table, phrase, code);
   }
   return table;
 }

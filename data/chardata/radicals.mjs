@@ -4,7 +4,7 @@
 // Unihan's Kangxi radical (kRSUnicode) turned into its modern form.
 
 import fs from 'node:fs';
-import { debianFile, fail } from '../lib/pipeline.mjs';
+import { debianFile, fail, inputJson, inputLines, lineAt, refuseInput } from '../lib/pipeline.mjs';
 
 // Kangxi radicals that modern dictionaries file under several forms, by where
 // the component stands: the forms besides the radical's own character. The
@@ -28,12 +28,16 @@ const MODERN_FORMS = { 140: '艹', 162: '辶' };
 // The literal is read as data; the bundle itself is never run.
 export function readCncharRadicals(file) {
   const source = fs.readFileSync(file, 'utf8');
-  for (const [, literal] of source.matchAll(/JSON\.parse\('(.*?)'\)/g)) {
+  for (const match of source.matchAll(/JSON\.parse\('(.*?)'\)/g)) {
+    const literal = match[1];
     if (!literal.startsWith('{"*":')) continue;
-    const table = JSON.parse(literal);
+    const line = lineAt(source, match.index);
+    const table = inputJson(file, literal, line);
     const radicalOf = new Map();
     for (const [radical, entry] of Object.entries(table)) {
       if (radical === '*') continue;
+      if (typeof entry !== 'string' || !/^\d+:/.test(entry))
+        refuseInput(file, line, `the entry of radical ${radical} is not "strokes:characters"`);
       const characters = [...entry.slice(entry.indexOf(':') + 1)];
       for (let i = 0; i < characters.length; i += 2) radicalOf.set(characters[i], radical);
     }
@@ -47,9 +51,11 @@ export function readCncharRadicals(file) {
 export function readKangxiRadicals() {
   const file = debianFile('unicode-data', '/usr/share/unicode/CJKRadicals.txt');
   const forms = new Map();
-  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+  for (const [line, number] of inputLines(file)) {
+    if (line.startsWith('#') || line.trim() === '') continue;
     const fields = line.split(';').map((field) => field.trim());
-    if (fields.length !== 3 || line.startsWith('#')) continue;
+    if (fields.length !== 3 || !/^[0-9A-F]{4,6}$/.test(fields[2]))
+      refuseInput(file, number, 'expected "number; radical; unified ideograph"');
     forms.set(fields[0], String.fromCodePoint(parseInt(fields[2], 16)));
   }
   if (forms.size < 214) fail(`${file}: only ${forms.size} radicals`);

@@ -17,13 +17,12 @@
 // Writes one line per country or region: name, capital, area, population,
 // under a heading per continent.
 
-import fs from 'node:fs';
 import path from 'node:path';
-import { npmFile } from '../lib/pipeline.mjs';
+import { inputJson, inputLines, npmFile, refuseInput } from '../lib/pipeline.mjs';
 import { alignTable, titleBlock } from './layout.mjs';
 
 const HERE = path.dirname(new URL(import.meta.url).pathname);
-const readJson = (file) => JSON.parse(fs.readFileSync(file, 'utf8'));
+const readJson = (file) => inputJson(file);
 
 // country-json names whose abbreviation is not the current two-letter code,
 // and its names of places that are no country or region of the list.
@@ -77,9 +76,11 @@ function zoneCities(opts) {
 
 function readOwnCapitals() {
   const capitals = new Map();
-  for (const line of fs.readFileSync(path.join(HERE, 'capitals.tsv'), 'utf8').split('\n')) {
+  const file = path.join(HERE, 'capitals.tsv');
+  for (const [line, number] of inputLines(file)) {
     if (!line || line.startsWith('#')) continue;
     const [code, name] = line.split('\t');
+    if (!/^[A-Z]{2}$/.test(code) || !name) refuseInput(file, number, 'expected "two-letter code<TAB>capital"');
     capitals.set(code, name);
   }
   return capitals;

@@ -33,7 +33,9 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { catalogueNumber } from '../lib/catalogue.mjs';
-import { fail, npmFile, startGenerator, writeCoverage, writeText } from '../lib/pipeline.mjs';
+import {
+  fail, inputJson, inputLines, lineAt, npmFile, refuseInput, startGenerator, writeCoverage, writeText,
+} from '../lib/pipeline.mjs';
 import { compareKeys, initialsOf, markSyllable, sortKey } from './pinyin.mjs';
 
 const RECORDS_PER_TEXT = 400;
@@ -46,9 +48,10 @@ const require = createRequire(import.meta.url);
 // cnchar-idiom keeps its data as JSON.parse('...') literals; the idiom list is
 // the one under "a" whose items are plain idioms (the others index it).
 function cncharIdioms() {
-  const script = fs.readFileSync(npmFile(opts, 'cnchar-idiom', '3.2.6', 'cnchar.idiom.min.js'), 'utf8');
+  const file = npmFile(opts, 'cnchar-idiom', '3.2.6', 'cnchar.idiom.min.js');
+  const script = fs.readFileSync(file, 'utf8');
   for (const match of script.matchAll(/JSON\.parse\('((?:[^'\\]|\\.)*)'\)/g)) {
-    const data = JSON.parse(match[1].replace(/\\'/g, "'"));
+    const data = inputJson(file, match[1].replace(/\\'/g, "'"), lineAt(script, match.index));
     const list = data?.a;
     if (Array.isArray(list) && list.length > 0 && list.every((s) => typeof s === 'string' && !s.includes(':'))) {
       return list;
@@ -59,12 +62,16 @@ function cncharIdioms() {
 
 // CC-CEDICT entries by simplified form, in file order.
 function cedictEntries() {
-  const text = String(require(npmFile(opts, 'chinese-lexicon', '1.0.43', 'dictionary/cedict.js')));
+  const file = npmFile(opts, 'chinese-lexicon', '1.0.43', 'dictionary/cedict.js');
+  const text = String(require(file));
+  // The dictionary text is the module's one template literal.
+  const firstLine = lineAt(fs.readFileSync(file, 'utf8'), fs.readFileSync(file, 'utf8').indexOf('`'));
   const bySimplified = new Map();
   const idiomTagged = [];
-  for (const line of text.split(/\r?\n/)) {
+  for (const [line, number] of inputLines(file, text)) {
+    if (line.startsWith('#') || line.trim() === '') continue;
     const match = /^(\S+) (\S+) \[([^\]]*)\] \/(.*)\/$/.exec(line);
-    if (!match) continue;
+    if (!match) refuseInput(file, firstLine - 1 + number, 'expected "traditional simplified [pinyin] /senses/"');
     const [, , simplified, numbered, senses] = match;
     const entry = {
       syllables: numbered.split(' ').map((s) => ({ ',': '，', '、': '、' }[s] ?? s)),

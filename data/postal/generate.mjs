@@ -19,8 +19,9 @@
 // not give is "无"; a missing postal code is "00". The records are grouped by province in the order of
 // the program's province list, then ordered by area code, then postal code.
 
-import fs from 'node:fs';
-import { externalFile, fail, npmFile, startGenerator, writeCoverage } from '../lib/pipeline.mjs';
+import {
+  externalFile, fail, inputLines, inputOrigin, npmFile, refuseInput, startGenerator, writeCoverage,
+} from '../lib/pipeline.mjs';
 import { writeRecordTexts } from '../regions/record-texts.mjs';
 
 const MIN_TEXTS = 2;
@@ -37,22 +38,30 @@ const RENAMED = new Map([['思茅市', '普洱市']]);
 
 const opts = startGenerator();
 
+// One record a line; a line that begins a record but does not hold exactly
+// one whole record is refused.
 function readCounties(file) {
-  const source = fs.readFileSync(file, 'utf8');
   const pattern = /\{key: '[^']*', province: '([^']*)', city: '([^']*)', county: '([^']*)', postcode: '([^']*)'\}/g;
-  const counties = [...source.matchAll(pattern)].map(([, province, city, county, postcode]) => ({ province, city, county, postcode }));
-  const declared = (source.match(/\{key:/g) || []).length;
-  if (counties.length === 0 || counties.length !== declared) fail(`${file}: read ${counties.length} of ${declared} records`);
+  const counties = [];
+  for (const [line, number] of inputLines(file)) {
+    if (!line.includes('{key:')) continue;
+    const records = [...line.matchAll(pattern)];
+    if (records.length !== 1 || (line.match(/\{key:/g) || []).length !== 1)
+      refuseInput(file, number, "expected one {key: '…', province: '…', city: '…', county: '…', postcode: '…'}");
+    const [, province, city, county, postcode] = records[0];
+    counties.push({ province, city, county, postcode });
+  }
+  if (counties.length === 0) fail(`${inputOrigin(file)}: no county records`);
   return counties;
 }
 
 function readAreaCodes(file) {
-  const rows = fs.readFileSync(file, 'utf8').split(/\r?\n/).filter(Boolean);
-  if (rows.shift() !== 'name,code') fail(`${file}: unexpected header`);
+  const rows = inputLines(file).filter(([row]) => row);
+  if (rows.shift()?.[0] !== 'name,code') refuseInput(file, 1, 'expected the header "name,code"');
   const codes = new Map();
-  for (const row of rows) {
+  for (const [row, number] of rows) {
     const [name, code] = row.split(',');
-    if (!/^0\d{2,4}$/.test(code)) fail(`${file}: bad area code in "${row}"`);
+    if (!name || !/^0\d{2,4}$/.test(code)) refuseInput(file, number, 'expected "name,area code"');
     codes.set(name, code);
   }
   return codes;

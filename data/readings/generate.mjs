@@ -42,7 +42,7 @@
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { catalogueNumber } from '../lib/catalogue.mjs';
-import { fail, npmFile, startGenerator, writeCoverage, writeText } from '../lib/pipeline.mjs';
+import { fail, inputJson, npmFile, startGenerator, writeCoverage, writeText } from '../lib/pipeline.mjs';
 import { extractedFile, npmExtract } from './npm-extract.mjs';
 
 const POETRY = 'chinese-poetry';
@@ -71,7 +71,7 @@ const require = createRequire(import.meta.url);
 const OpenCC = require(npmFile(opts, 'opencc-js', '1.4.2', 'dist/umd/t2cn.js'));
 const toSimplified = OpenCC.Converter({ from: 't', to: 'cn' });
 const poetryRoot = npmExtract(opts, POETRY, POETRY_VERSION, POETRY_INTEGRITY, Object.values(FILES));
-const read = (key) => JSON.parse(fs.readFileSync(extractedFile(poetryRoot, FILES[key]), 'utf8'));
+const read = (key) => inputJson(extractedFile(poetryRoot, FILES[key]));
 
 // Clauses end after a punctuation mark and any closing quotes that follow it.
 function clauses(paragraph) {
