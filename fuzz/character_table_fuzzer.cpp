@@ -13,15 +13,7 @@
 #include <map>
 
 using namespace velundo;
-
-namespace {
-
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
-
-}  // namespace
+using fuzz::Check;
 
 // Pieces: the key, two record texts, the syllables, the radicals and their
 // stroke counts.

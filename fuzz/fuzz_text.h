@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace velundo::fuzz {
@@ -27,5 +28,11 @@ std::vector<QString> FuzzTexts(const uint8_t* data, size_t size, size_t count);
 // Reads a whole number of the input's first bytes, little-endian, and moves
 // past them; 0 once the input is used up.
 uint64_t TakeNumber(const uint8_t*& data, size_t& size, size_t bytes);
+
+// A broken promise of the code under test: libFuzzer keeps the input.
+inline void Check(bool condition) {
+    if (!condition)
+        std::abort();
+}
 
 }  // namespace velundo::fuzz

@@ -10,15 +10,7 @@
 #include <cstdlib>
 
 using namespace velundo;
-
-namespace {
-
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
-
-}  // namespace
+using fuzz::Check;
 
 // Settings (the year of the clock, the batch size), then the pieces: the
 // typed number, region, year, month, day and sex of the generator.

@@ -9,13 +9,9 @@
 #include <cstdlib>
 
 using namespace velundo;
+using fuzz::Check;
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
 
 // Keeps the report of one input to a size a run can afford.
 constexpr qint64 kMostPieces = 5000;

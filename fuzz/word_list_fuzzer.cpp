@@ -9,13 +9,9 @@
 #include <cstdlib>
 
 using namespace velundo;
+using fuzz::Check;
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
 
 void CheckHits(const WordList& list, const std::vector<WordHit>& hits) {
     for (const WordHit& hit : hits)

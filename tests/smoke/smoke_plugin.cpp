@@ -11,10 +11,10 @@ class SmokePlugin : public QGenericPlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "smoke_plugin.json")
 public:
-    QObject* create(const QString& key, const QString& specification) override {
+    QObject* create(const QString& key, const QString& text) override {
         if (key.compare(QStringLiteral("velundosmoke"), Qt::CaseInsensitive) != 0)
             return nullptr;
-        return new SmokeWalker(ParseWalkSettings(specification));
+        return new SmokeWalker(ParseWalkSettings(text));
     }
 };
 

@@ -116,9 +116,9 @@ long PeakMemoryKiB() {
 
 }  // namespace
 
-WalkSettings ParseWalkSettings(const QString& specification) {
+WalkSettings ParseWalkSettings(const QString& text) {
     WalkSettings settings;
-    for (const QString& item : specification.split(u',', Qt::SkipEmptyParts)) {
+    for (const QString& item : text.split(u',', Qt::SkipEmptyParts)) {
         if (item == QStringLiteral("walk"))
             settings.junk = false;
         else if (item == QStringLiteral("junk"))

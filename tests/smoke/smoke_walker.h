@@ -24,7 +24,7 @@ struct WalkSettings {
 };
 
 // Reads "junk,shots=DIR" or "walk" (open and return only).
-WalkSettings ParseWalkSettings(const QString& specification);
+WalkSettings ParseWalkSettings(const QString& text);
 
 // Walks the running program through its own menu: every entry in turn, each
 // screen it opens exercised through its controls by type (so a new screen is
