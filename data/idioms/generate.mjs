@@ -65,7 +65,8 @@ function cedictEntries() {
   const file = npmFile(opts, 'chinese-lexicon', '1.0.43', 'dictionary/cedict.js');
   const text = String(require(file));
   // The dictionary text is the module's one template literal.
-  const firstLine = lineAt(fs.readFileSync(file, 'utf8'), fs.readFileSync(file, 'utf8').indexOf('`'));
+  const source = fs.readFileSync(file, 'utf8');
+  const firstLine = lineAt(source, source.indexOf('`'));
   const bySimplified = new Map();
   const idiomTagged = [];
   for (const [line, number] of inputLines(file, text)) {
