@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFileSystemWatcher>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStorageInfo>
+#include <QStringListModel>
 #include <QTreeView>
 
 namespace velundo {
@@ -64,7 +66,9 @@ private:
     void showDrive(const QString& root);        // Drive2 change
     void driveChosen(int row);
     void showFolder(const QString& folder);     // Dir2 change
+    void listFiles();
     void fileClicked(const QModelIndex& index); // File2 click
+    QString chosenFileName() const;
     void split();                               // Command3 click
     void say(QMessageBox::Icon icon, const QString& title, const QString& text);
 
@@ -72,7 +76,8 @@ private:
     QTreeView* folders_ = nullptr;          // Dir2
     QListView* files_ = nullptr;            // File2
     QFileSystemModel* folderModel_ = nullptr;
-    QFileSystemModel* fileModel_ = nullptr;
+    QStringListModel* fileNames_ = nullptr;
+    QFileSystemWatcher* folderWatcher_ = nullptr;
     QLabel* size_ = nullptr;                // Label24
     QRadioButton* bySize_ = nullptr;        // Option3
     QRadioButton* byCount_ = nullptr;       // Option2
@@ -133,13 +138,17 @@ void FileSplitScreen::buildChoosers() {
                     showFolder(folderModel_->filePath(current));
             });
 
-    fileModel_ = new QFileSystemModel(this);
-    fileModel_->setFilter(QDir::Files | QDir::Hidden | QDir::System);
+    // The file list is read at once, not in the background, so it is whole
+    // as soon as it shows; the watcher reads it again when the folder changes.
+    fileNames_ = new QStringListModel(this);
     files_ = new QListView(frame);
     files_->setObjectName(QStringLiteral("File2"));
     files_->setGeometry(TwipsRect(180, 3900, 5040, 2640));
-    files_->setModel(fileModel_);
+    files_->setModel(fileNames_);
+    files_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(files_, &QListView::clicked, this, &FileSplitScreen::fileClicked);
+    folderWatcher_ = new QFileSystemWatcher(this);
+    connect(folderWatcher_, &QFileSystemWatcher::directoryChanged, this, &FileSplitScreen::listFiles);
 
     auto* sizeCaption = new QLabel(QStringLiteral("文件大小为："), frame);
     sizeCaption->setObjectName(QStringLiteral("Label23"));
@@ -260,28 +269,52 @@ void FileSplitScreen::showDrive(const QString& root) {
 }
 
 void FileSplitScreen::showFolder(const QString& folder) {
+    if (!currentFolder_.isEmpty())
+        folderWatcher_->removePath(currentFolder_);
     currentFolder_ = folder;
-    files_->setRootIndex(fileModel_->setRootPath(folder));
-    files_->clearSelection();
-    files_->setCurrentIndex(QModelIndex());
-    size_->clear();
+    folderWatcher_->addPath(folder);
+    fileNames_->setStringList({});   // a file of the last folder stays behind
+    listFiles();
+}
+
+// Reads the current folder's file names again, keeping the chosen file
+// chosen while it is there.
+void FileSplitScreen::listFiles() {
+    const QString chosen = chosenFileName();
+    fileNames_->setStringList(QDir(currentFolder_).entryList(QDir::Files | QDir::Hidden | QDir::System,
+                                                             QDir::Name | QDir::IgnoreCase | QDir::LocaleAware));
+    const int row = chosen.isEmpty() ? -1 : int(fileNames_->stringList().indexOf(chosen));
+    if (row < 0) {
+        files_->setCurrentIndex(QModelIndex());
+        size_->clear();
+        return;
+    }
+    files_->setCurrentIndex(fileNames_->index(row));
+    fileClicked(files_->currentIndex());
 }
 
 void FileSplitScreen::fileClicked(const QModelIndex& index) {
     if (!index.isValid())
         return;
-    const qint64 length = QFileInfo(fileModel_->filePath(index)).size();
+    const qint64 length = QFileInfo(JoinSourcePath(currentFolder_, index.data().toString())).size();
     size_->setText(QString::number(length / 1024 + 1) + QStringLiteral("KB"));
 }
 
-void FileSplitScreen::split() {
+QString FileSplitScreen::chosenFileName() const {
     const QModelIndex chosen = files_->currentIndex();
-    if (!chosen.isValid() || !files_->selectionModel()->isSelected(chosen)) {
+    if (!chosen.isValid() || !files_->selectionModel()->isSelected(chosen))
+        return {};
+    return chosen.data().toString();
+}
+
+void FileSplitScreen::split() {
+    const QString chosen = chosenFileName();
+    if (chosen.isEmpty()) {
         say(QMessageBox::Information, QStringLiteral("Velundo"),
             QStringLiteral("请先在文件列表中选择需要分割的文件。"));
         return;
     }
-    const QString source = JoinSourcePath(currentFolder_, fileModel_->fileName(chosen));
+    const QString source = JoinSourcePath(currentFolder_, chosen);
     const bool bySize = bySize_->isChecked();
     QComboBox* list = bySize ? pieceSize_ : pieceCount_;
     const std::optional<int> number = ParsePieceNumber(list->currentText());
@@ -313,6 +346,7 @@ void FileSplitScreen::split() {
 
     if (outcome.result == SplitOutcome::Result::Done)
         report_->setPlainText(Shown(ShownReport(outcome.report)));
+    listFiles();
     static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Information,
                                                    QMessageBox::Question, QMessageBox::Critical};
     say(kIcons[int(outcome.icon)], outcome.title, outcome.message);

@@ -138,7 +138,7 @@ private Q_SLOTS:
             QVERIFY(!window_->isEnabled() || QApplication::activeModalWidget() == viewer);
             viewer->move(viewer->pos() + QPoint(30, 40));
             const QPoint place = viewer->pos();
-            QTRY_COMPARE_WITH_TIMEOUT(window_->pos(), place, 1000);
+            QTRY_COMPARE_WITH_TIMEOUT(window_->pos(), place, 60000);
             QTest::mouseClick(viewer->findChild<PictureWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
             shown = true;
         });

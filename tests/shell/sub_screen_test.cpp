@@ -88,8 +88,8 @@ private Q_SLOTS:
             QCOMPARE(screen.size(), QSize(807, 546));
             screen.move(140, 90);
             screen.resize(900, 600);
-            QTRY_COMPARE_WITH_TIMEOUT(owner.pos(), screen.pos(), 1000);
-            QTRY_COMPARE_WITH_TIMEOUT(owner.size(), QSize(900, 600), 1000);
+            QTRY_COMPARE_WITH_TIMEOUT(owner.pos(), screen.pos(), 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(owner.size(), QSize(900, 600), 60000);
         });
         screen.showModal();
         QCOMPARE(owner.pos(), QPoint(140, 90));

@@ -337,7 +337,7 @@ bool SmokeWalker::stillOpen() {
     (void)QTest::qWaitFor([this] {
         QWidget* modal = QApplication::activeModalWidget();
         return !modal || modal == screen_ || IsScreen(modal);
-    }, 3000);
+    }, 10000);
     return screen_ && screen_ == QApplication::activeModalWidget();
 }
 

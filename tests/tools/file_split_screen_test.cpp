@@ -50,24 +50,28 @@ private:
         return found;
     }
 
+    static QStringList shownFiles(SubScreen* screen) {
+        auto* files = child<QListView>(screen, "File2");
+        QStringList names;
+        for (int row = 0; row < files->model()->rowCount(); ++row)
+            names.push_back(files->model()->index(row, 0).data().toString());
+        return names;
+    }
+
     // Shows the test folder in the file chooser, as a click in the folder
-    // chooser does.
+    // chooser does; its files are listed at once.
     void openFolder(SubScreen* screen) {
         auto* folders = child<QTreeView>(screen, "Dir2");
         auto* model = static_cast<QFileSystemModel*>(folders->model());
         folders->setCurrentIndex(model->index(dir_.path()));
-        auto* files = child<QListView>(screen, "File2");
-        auto* fileModel = static_cast<QFileSystemModel*>(files->model());
-        // The folder is read in the background; a busy machine can take a while.
-        QTRY_COMPARE_WITH_TIMEOUT(fileModel->filePath(files->rootIndex()), dir_.path(), 60000);
-        QTRY_COMPARE_WITH_TIMEOUT(fileModel->rowCount(files->rootIndex()), Listing(dir_.path()).size(), 60000);
+        QCOMPARE(shownFiles(screen), Listing(dir_.path()));
     }
 
     void clickFile(SubScreen* screen, const QString& name) {
         auto* files = child<QListView>(screen, "File2");
-        auto* fileModel = static_cast<QFileSystemModel*>(files->model());
-        const QModelIndex index = fileModel->index(dir_.filePath(name));
-        QVERIFY(index.isValid());
+        const int row = int(shownFiles(screen).indexOf(name));
+        QVERIFY(row >= 0);
+        const QModelIndex index = files->model()->index(row, 0);
         files->scrollTo(index);
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualRect(index).center());
         QCOMPARE(files->currentIndex(), index);
@@ -151,9 +155,29 @@ private Q_SLOTS:
                                "data.zip.m1   <第1块>    1410K\n"
                                "data.zip.m2   <第2块>    1410K\n"
                                "data.zip.m3   <第3块>    109K\n\n分割完毕！")));
-            QCOMPARE(Listing(dir_.path()),
-                     (QStringList{"data.zip", "data.zip.bat", "data.zip.m1", "data.zip.m2", "data.zip.m3",
-                                  "short.txt", "small.txt"}));
+            const QStringList written{"data.zip",    "data.zip.bat", "data.zip.m1", "data.zip.m2",
+                                      "data.zip.m3", "short.txt",    "small.txt"};
+            QCOMPARE(Listing(dir_.path()), written);
+            // The pieces show in the list at once, and the source stays chosen.
+            QCOMPARE(shownFiles(screen), written);
+            QCOMPARE(child<QListView>(screen, "File2")->currentIndex().data().toString(), QStringLiteral("data.zip"));
+        });
+    }
+
+    void followsChangesToTheFolder() {
+        withScreen([this](SubScreen* screen) {
+            openFolder(screen);
+            clickFile(screen, QStringLiteral("small.txt"));
+            WriteFile(dir_.filePath(QStringLiteral("added.txt")), 10);
+            QTRY_COMPARE_WITH_TIMEOUT(shownFiles(screen),
+                                      (QStringList{"added.txt", "data.zip", "short.txt", "small.txt"}), 60000);
+            QCOMPARE(child<QLabel>(screen, "Label24")->text(), QStringLiteral("3KB"));
+
+            // The chosen file goes away: nothing is chosen any more.
+            QFile::remove(dir_.filePath(QStringLiteral("small.txt")));
+            QTRY_COMPARE_WITH_TIMEOUT(shownFiles(screen), (QStringList{"added.txt", "data.zip", "short.txt"}), 60000);
+            QVERIFY(!child<QListView>(screen, "File2")->currentIndex().isValid());
+            QCOMPARE(child<QLabel>(screen, "Label24")->text(), QString());
         });
     }
 
