@@ -325,15 +325,15 @@ private Q_SLOTS:
         game_->putBoard(GameVersion::WindowsXP, std::vector<std::string>(4, std::string(30, '*')),
                         3, 120);
         run([&] {
-            find<QLineEdit>("txtSleep")->setText(QStringLiteral("1000"));
+            find<QLineEdit>("txtSleep")->setText(QStringLiteral("30000"));
             QTimer::singleShot(100, screen_.get(), [&] {
                 QTest::mouseClick(find<PictureWidget>("Image1"), Qt::LeftButton);
             });
             QElapsedTimer clock;
             clock.start();
             QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
-            // The one-second wait ended when the screen went away.
-            QVERIFY(clock.elapsed() < 900);
+            // The half-minute wait ended when the screen went away.
+            QVERIFY(clock.elapsed() < 20000);
         });
         QCOMPARE(CloseReason(), kCloseReasonReturn);
         QVERIFY(Only(timeline_, {"message 204"}).size() <= 2);

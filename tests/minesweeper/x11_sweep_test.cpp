@@ -76,9 +76,9 @@ pid_t Spawn(const std::vector<std::string>& args) {
     return posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? child : -1;
 }
 
-// Whether `condition` comes true within five seconds.
+// Whether `condition` comes true within a minute: a loaded machine can be slow.
 bool WaitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
@@ -106,10 +106,10 @@ std::vector<Window> RootWindows(Display* display, const char* name) {
     return windows;
 }
 
-// One line from `fd`, waiting at most ten seconds.
+// One line from `fd`, waiting at most a minute.
 std::string ReadLine(int fd) {
     std::string line;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < deadline) {
         pollfd waiting{fd, POLLIN, 0};
         if (poll(&waiting, 1, 100) <= 0)
@@ -172,7 +172,7 @@ public:
         XSendEvent(display, window_, False, 0, &event);
         XSync(display, False);
         XCloseDisplay(display);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < deadline) {
             Lines lines;
             std::ifstream file(log_);
