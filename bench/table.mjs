@@ -36,6 +36,12 @@ function judge(b, all) {
   if (b.peak_MiB !== undefined) {
     return { measured: `${b.peak_MiB.toFixed(1)} MiB`, target: '≤ 80 MiB', met: yesNo(b.peak_MiB <= 80) };
   }
+  const logic = all.find((other) => other.name.startsWith('BM_ManyPiecesSplit/'));
+  if (b.name.startsWith('BM_ManyPiecesSplitOnScreen') && logic) {
+    const ratio = us / micro(logic);
+    return { yardstick: `logic alone ${showTime(micro(logic))}`, ratio: showRatio(ratio),
+      target: '≤ 1.5× logic', met: yesNo(ratio <= 1.5) };
+  }
   const cat = all.find((other) => other.name.startsWith('BM_CatCopy'));
   if (b.name.startsWith('BM_Split') && cat) {
     return { yardstick: `cat ${showTime(micro(cat))}`, ratio: showRatio(us / micro(cat)) };

@@ -10,10 +10,12 @@ namespace velundo::cli {
 
 namespace {
 
-// Prints one item a line; no output for an empty list.
-int PrintList(const QStringList& items) {
-    if (!items.isEmpty())
-        PrintText(items.join(u'\n'));
+// Prints one item a line; an empty list is a failure that `nothing`
+// explains on standard error.
+int PrintList(const QStringList& items, const QString& nothing) {
+    if (items.isEmpty())
+        return Failure(nothing);
+    PrintText(items.join(u'\n'));
     return 0;
 }
 
@@ -44,28 +46,45 @@ void RegisterCharacterCommands(Registry& registry) {
         }));
     registry.add(TableCommand(
         "syllables", "syllables INITIAL", "lists the pinyin syllables of an initial (a, ch, zh …)",
-        1, 1, [](const QStringList& args) { return PrintList(ListSyllablesForInitial(args[0])); }));
+        1, 1, [](const QStringList& args) {
+            return PrintList(ListSyllablesForInitial(args[0]),
+                             QStringLiteral("no syllable begins with the initial \"%1\" (initials: %2)")
+                                 .arg(args[0], PinyinInitials().join(u' ')));
+        }));
     registry.add(TableCommand(
         "by-syllable", "by-syllable SYLLABLE", "lists the characters read SYLLABLE (tone marks, ɑ)",
-        1, 1, [](const QStringList& args) { return PrintList(ListCharactersForSyllable(args[0])); }));
+        1, 1, [](const QStringList& args) {
+            return PrintList(ListCharactersForSyllable(args[0]),
+                             QStringLiteral("no character reads \"%1\"").arg(args[0]));
+        }));
     registry.add(TableCommand(
         "radicals", "radicals STROKES", "lists the radicals of STROKES strokes", 1, 1,
-        [](const QStringList& args) { return PrintList(ListRadicalsForStrokes(args[0])); }));
+        [](const QStringList& args) {
+            return PrintList(ListRadicalsForStrokes(args[0]),
+                             QStringLiteral("no radical has \"%1\" strokes (stroke counts: %2)")
+                                 .arg(args[0], RadicalStrokeChoices().join(u' ')));
+        }));
     registry.add(TableCommand(
         "by-radical", "by-radical RADICAL [STROKES|--strokes]",
         "lists the characters filed under RADICAL (with STROKES more strokes), or their stroke counts",
         1, 2, [](const QStringList& args) {
+            const QString notFiled = QStringLiteral("no character is filed under the radical \"%1\"").arg(args[0]);
             if (args.size() == 1)
-                return PrintList(ListCharactersForRadical(args[0]).characters);
+                return PrintList(ListCharactersForRadical(args[0]).characters, notFiled);
             if (args[1] == QStringLiteral("--strokes"))
-                return PrintList(ListCharactersForRadical(args[0]).remainingStrokes);
-            return PrintList(ListCharactersForRadicalAndStrokes(args[0], args[1]));
+                return PrintList(ListCharactersForRadical(args[0]).remainingStrokes, notFiled);
+            return PrintList(ListCharactersForRadicalAndStrokes(args[0], args[1]),
+                             QStringLiteral("no character under the radical \"%1\" has \"%2\" more strokes")
+                                 .arg(args[0], args[1]));
         }));
     registry.add(TableCommand(
         "by-strokes", "by-strokes TOTAL|任意 [STROKE-ORDER]",
         "lists the characters of TOTAL strokes whose stroke order begins so (1 横 2 竖 3 撇 4 捺 5 折)",
         1, 2, [](const QStringList& args) {
-            return PrintList(ListCharactersByStrokes(args[0], args.value(1)));
+            return PrintList(ListCharactersByStrokes(args[0], args.value(1)),
+                             QStringLiteral("no character has \"%1\" strokes with a stroke order beginning \"%2\" "
+                                            "(TOTAL is a whole number or 任意; strokes 1 横 2 竖 3 撇 4 捺 5 折)")
+                                 .arg(args[0], args.value(1)));
         }));
     registry.add(TableCommand(
         "char-table", "char-table", "counts the character table's records, syllables and radicals", 0, 0,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file split's planner and texts on arbitrary sizes, settings and names:
-// the pieces of a plan must add up to the source, every piece name must be
-// recognised as one, and the merge line and report must be made for any name.
+// the pieces of a plan must add up to the source, the merge file must be made
+// for any name and known again as ours, and the report must be made.
 #include "fuzz/fuzz_text.h"
 #include "tools/file_split.h"
 #include "tools/split_texts.h"
@@ -45,11 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(plan.count >= 1 && plan.lastLength >= 1 && plan.pieceLength >= 1);
     Check((plan.count - 1) * plan.pieceLength + plan.lastLength == length);
 
-    for (const qint64 k : {qint64(1), plan.count})
-        Check(IsPieceName(name, PieceName(name, k)));
     if (MergeFileNameProblem(name).isEmpty() && plan.count <= kMostPieces) {
-        const QString command = MergeCommand(name, plan.count);
-        Check(EncodeGbk(command).has_value());
+        const std::optional<QByteArray> merge = EncodeGbk(MergeFileText(name, plan.count));
+        Check(merge.has_value());
+        Check(MergedPieceCount(name, *merge) == plan.count);
+        for (const QString& line : MergeLines(name, plan.count))
+            Check(line.size() <= kLongestMergeLine);
         ShownReport(SplitReport(name, bySize ? SplitMode::BySize : SplitMode::ByCount, number, plan));
     }
     return 0;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The text the tools read: element records cut into fields, element captions,
-// and the amounts typed into the income tax calculator.
+// The text the tools read: element records cut into fields, element symbols,
+// the amounts typed into the income tax calculator, and a merge file left in
+// a folder (is it one a split wrote?).
 #include "fuzz/fuzz_text.h"
 #include "tools/element_table.h"
 #include "tools/income_tax.h"
 #include "tools/periodic_table.h"
+#include "tools/split_texts.h"
 
 #include <cstdlib>
 
@@ -16,7 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ElementFields fields = SplitElementRecord(record);
     if (fields.englishName.size() > record.size())
         std::abort();
-    FindElement(record.left(3));
+    // A symbol found ignoring case is the record's own symbol, in any case.
+    if (const auto found = FindElement(record.left(3), Qt::CaseInsensitive)) {
+        if (found->section(u',', -1).compare(record.left(3), Qt::CaseInsensitive) != 0)
+            std::abort();
+    }
 
     const auto income = ParseWholeAmount(pieces.size() > 1 ? pieces[1] : QString());
     const auto threshold = ParseWholeAmount(pieces.size() > 2 ? pieces[2] : QString());
@@ -25,6 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!(tax >= 0))
             std::abort();
         TaxMessage(tax);
+    }
+
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (const auto count = MergedPieceCount(QStringLiteral("data.zip"), bytes)) {
+        if (EncodeGbk(MergeFileText(QStringLiteral("data.zip"), *count)) != bytes)
+            std::abort();
     }
     return 0;
 }

@@ -11,6 +11,10 @@ namespace velundo {
 // values.
 inline constexpr int kMaxIdBatch = 500;
 
+// The most numbers one sex can have for one region and date: men take the
+// odd sequence numbers 001–999, women the even ones 002–998.
+inline int LargestIdBatch(const QString& sex) { return sex == u"男" ? kMaxIdBatch : kMaxIdBatch - 1; }
+
 // A batch of numbers, or the reason none was made (for a message box).
 struct IdBatch {
     QString refusal;

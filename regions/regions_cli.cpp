@@ -38,7 +38,7 @@ bool AllDigits(const QString& text) {
 }
 
 int CheckCommand(const QStringList& args) {
-    if (args.size() != 1)
+    if (args.size() != 1 || IsBlankInput(args[0]))
         return UsageError(QStringLiteral("id-check needs one identity number"));
     const IdCheck check = CheckIdNumber(args[0]);
     QStringList shown = {check.lengthNote, check.verdict, check.birthDate, check.sex};
@@ -68,6 +68,9 @@ int GenerateCommand(const QStringList& args) {
         return UsageError(QStringLiteral("the sex is 男 or 女"));
     bool isNumber = false;
     const int count = args[5].toInt(&isNumber);
+    if (isNumber && count > LargestIdBatch(args[4]))
+        return UsageError(QStringLiteral("at most %1 numbers for %2: the sequence number has three digits")
+                              .arg(LargestIdBatch(args[4])).arg(args[4]));
     const IdBatch batch = GenerateIdNumbers(args[0], args[1], args[2], args[3], args[4], isNumber ? count : 0);
     if (!batch.refusal.isEmpty())
         return Failure(batch.refusal);

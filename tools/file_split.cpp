@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/file_split.h"
 
+#include "tools/earlier_split.h"
+#include "tools/split_interrupt.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace velundo {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Pieces are copied in blocks of this size, never in one buffer of the
 // piece's length.
@@ -48,45 +56,24 @@ SplitOutcome Failure(const QString& message) {
     return {SplitOutcome::Result::Failed, SplitOutcome::Icon::Critical, QStringLiteral("Velundo"), message, {}};
 }
 
-// Deletes the output of an earlier split of `sourceName` in `folder`: its
-// pieces when piece 1 is there, and its merge file. Returns what went wrong,
-// or an empty text.
-QString ClearEarlierOutput(const QString& folder, const QString& sourceName) {
-    const QString source = folder + sourceName;
-    if (FileExists(source + QStringLiteral(".m1"))) {
-        const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-        const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString& name : names) {
-            if (!IsPieceName(sourceName, name))
-                continue;
-            QFile piece(folder + name);
-            if (!piece.remove())
-                return QStringLiteral("无法删除上次分割留下的文件%1：%2").arg(name, piece.errorString());
-        }
-    }
-    QFile merge(source + QStringLiteral(".bat"));
-    if (FileExists(merge.fileName()) && !merge.remove())
-        return QStringLiteral("无法删除上次分割留下的文件%1：%2").arg(sourceName + QStringLiteral(".bat"),
-                                                                    merge.errorString());
-    return {};
-}
-
-// Writes the pieces and the merge file of one split, and removes them again
-// when the split does not finish.
+// Where a split writes: its pieces and merge file first go under temporary
+// names; only once all are written do they take their own names, in place of
+// the earlier split's files. A split that fails or is cancelled removes what
+// it wrote and leaves the earlier files as they were.
 class SplitWriter {
 public:
     SplitWriter(const QString& folder, const QString& sourceName, const SplitProgress& progress)
-        : folder_(folder), sourceName_(sourceName), progress_(progress) {}
+        : folder_(folder), sourceName_(sourceName), progress_(progress),
+          token_(QString::number(QRandomGenerator::global()->generate(), 36)) {}
 
     ~SplitWriter() {
-        if (!finished_) {
-            for (const QString& path : written_)
-                QFile::remove(path);
-        }
+        for (const QString& path : temporary_)
+            QFile::remove(path);
     }
 
-    // Copies the source into the pieces of `plan`, then writes `mergeBytes`
-    // into the merge file. Returns what went wrong, or an empty text.
+    // Copies the source into the pieces of `plan` and writes `mergeBytes` into
+    // the merge file, all under temporary names. Returns what went wrong, or
+    // an empty text.
     QString write(const SplitPlan& plan, const QByteArray& mergeBytes) {
         QFile source(folder_ + sourceName_);
         if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -109,7 +96,7 @@ public:
                     return QStringLiteral("写入文件%1时出错：%2").arg(name, piece.errorString());
                 left -= got;
                 copied += got;
-                if (progress_ && !progress_(copied, total))
+                if (SplitInterruptGuard::interrupted() || (progress_ && !progress_(copied, total)))
                     return QStringLiteral("分割已取消。");
             }
             if (QString problem = close(name, piece); !problem.isEmpty())
@@ -121,22 +108,77 @@ public:
             return problem;
         if (!WriteAll(merge, mergeBytes.constData(), mergeBytes.size()))
             return QStringLiteral("写入文件%1时出错：%2").arg(mergeName, merge.errorString());
-        if (QString problem = close(mergeName, merge); !problem.isEmpty())
-            return problem;
-        finished_ = true;
+        return close(mergeName, merge);
+    }
+
+    // Gives the written files their own names in place of `earlier` (names
+    // in the folder). Either all of them take their place and the earlier
+    // files are gone, or nothing changes. Returns what went wrong, or an
+    // empty text.
+    QString commit(const QStringList& earlier) {
+        // Earlier files step aside first, so that they can come back.
+        std::vector<std::pair<fs::path, fs::path>> setAside;
+        const auto putBack = [&] {
+            for (const auto& [original, aside] : setAside) {
+                std::error_code ignored;
+                fs::rename(aside, original, ignored);
+            }
+        };
+        for (const QString& name : earlier) {
+            const fs::path original = FileSystemPath(folder_ + name);
+            const fs::path aside = FileSystemPath(freeName(QStringLiteral("old")));
+            std::error_code error;
+            fs::rename(original, aside, error);
+            if (error) {
+                putBack();
+                return QStringLiteral("无法替换上次分割留下的文件%1：%2").arg(name, QString::fromStdString(error.message()));
+            }
+            setAside.emplace_back(original, aside);
+        }
+        for (size_t i = 0; i < finalNames_.size(); ++i) {
+            std::error_code error;
+            fs::rename(FileSystemPath(temporary_[qsizetype(i)]), FileSystemPath(folder_ + finalNames_[i]), error);
+            if (error) {
+                for (size_t placed = 0; placed < i; ++placed) {
+                    std::error_code ignored;
+                    fs::rename(FileSystemPath(folder_ + finalNames_[placed]),
+                               FileSystemPath(temporary_[qsizetype(placed)]), ignored);
+                }
+                putBack();
+                return QStringLiteral("无法把文件改名为%1：%2").arg(finalNames_[i], QString::fromStdString(error.message()));
+            }
+        }
+        temporary_.clear();
+        for (const auto& aside : setAside) {
+            std::error_code ignored;
+            fs::remove(aside.second, ignored);
+        }
         return {};
     }
 
 private:
-    // Creates the file `name` afresh: a file of that name left behind is
-    // replaced (never written through, should it be a link), not overwritten.
+    // A name in the folder that nothing holds yet, for the split's own use.
+    QString freeName(const QString& kind) {
+        for (;;) {
+            const QString path = folder_ + QStringLiteral(".velundo-%1-%2-%3").arg(kind, token_).arg(++serial_);
+            std::error_code error;
+            if (fs::symlink_status(FileSystemPath(path), error).type() == fs::file_type::not_found)
+                return path;
+        }
+    }
+
+    // Creates a new file under a temporary name, to become `name`.
     QString create(const QString& name, QFile& file) {
-        const QString path = folder_ + name;
-        QFile::remove(path);
-        file.setFileName(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        for (;;) {
+            file.setFileName(freeName(QStringLiteral("new")));
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+                break;
+            if (QFileInfo::exists(file.fileName()))
+                continue;   // taken between the look and the open
             return QStringLiteral("无法建立文件%1：%2").arg(name, file.errorString());
-        written_.push_back(path);
+        }
+        temporary_.push_back(file.fileName());
+        finalNames_.push_back(name);
         return {};
     }
 
@@ -150,13 +192,19 @@ private:
     QString folder_;
     QString sourceName_;
     const SplitProgress& progress_;
-    QStringList written_;
-    bool finished_ = false;
+    QString token_;
+    int serial_ = 0;
+    QStringList temporary_;              // written files, under their temporary names
+    std::vector<QString> finalNames_;    // the name each of them takes
 };
 
 SplitOutcome Split(const QString& sourcePath, SplitMode mode, int number, const QString& numberText,
                    const SplitProgress& progress) {
     const QFileInfo info(sourcePath);
+    if (info.isDir()) {
+        return Refusal(SplitOutcome::Icon::Information, QStringLiteral("Velundo"),
+                       QStringLiteral("%1是文件夹，不是文件。").arg(sourcePath));
+    }
     if (sourcePath.isEmpty() || !info.isFile()) {
         return Refusal(SplitOutcome::Icon::Information, QStringLiteral("Velundo"),
                        QStringLiteral("找不到需要分割的文件：%1").arg(sourcePath));
@@ -193,16 +241,38 @@ SplitOutcome Split(const QString& sourcePath, SplitMode mode, int number, const 
     const QString sourceName = StripPath(sourcePath);
     if (const QString problem = MergeFileNameProblem(sourceName); !problem.isEmpty())
         return Refusal(SplitOutcome::Icon::Information, QStringLiteral("Velundo"), problem);
-    const QByteArray mergeBytes = *EncodeGbk(MergeCommand(sourceName, plan.count));
+    const QByteArray mergeBytes = *EncodeGbk(MergeFileText(sourceName, plan.count));
     const QString folder = sourcePath.left(sourcePath.size() - sourceName.size());
 
-    const auto failed = [](const QString& problem) {
-        return Failure(QStringLiteral("分割没有完成。\n%1\n这一次写出的文件都已删除。").arg(problem));
+    // Only what an earlier split of this file wrote may be replaced.
+    const EarlierSplit earlier = FindEarlierSplit(folder, sourceName);
+    QStringList replaceable = earlier.pieces;
+    if (earlier.mergeFile)
+        replaceable.push_back(sourceName + QStringLiteral(".bat"));
+    QStringList outputNames;
+    for (qint64 k = 1; k <= plan.count; ++k)
+        outputNames.push_back(PieceName(sourceName, k));
+    outputNames.push_back(sourceName + QStringLiteral(".bat"));
+    if (const QString taken = FirstTakenName(folder, outputNames, replaceable); !taken.isEmpty()) {
+        return Refusal(SplitOutcome::Icon::Information, QStringLiteral("Velundo"),
+                       QStringLiteral("文件夹中已有%1，它不是上次分割%2留下的文件。为了不覆盖它，"
+                                      "这次没有分割。请先把它移走或改名。")
+                           .arg(taken, sourceName));
+    }
+
+    const QString keptNote = replaceable.isEmpty() ? QString()
+                                                   : QStringLiteral("上次分割留下的文件保持原样。");
+    const auto failed = [&](const QString& problem) {
+        return Failure(QStringLiteral("分割没有完成。\n%1\n这一次写出的文件都已删除。%2").arg(problem, keptNote));
     };
-    if (const QString problem = ClearEarlierOutput(folder, sourceName); !problem.isEmpty())
+    const SplitInterruptGuard interruptGuard;
+    SplitWriter writer(folder, sourceName, progress);
+    if (const QString problem = writer.write(plan, mergeBytes); !problem.isEmpty())
         return failed(problem);
-    if (const QString problem = SplitWriter(folder, sourceName, progress).write(plan, mergeBytes);
-        !problem.isEmpty())
+    if (SplitInterruptGuard::interrupted())
+        return failed(QStringLiteral("分割已取消。"));
+    // The new files take their names; the earlier set goes, pieces beyond the new count too.
+    if (const QString problem = writer.commit(replaceable); !problem.isEmpty())
         return failed(problem);
     return {SplitOutcome::Result::Done, SplitOutcome::Icon::None, QStringLiteral("Velundo"),
             QStringLiteral("分割完毕！"), SplitReport(sourceName, mode, number, plan)};

@@ -23,11 +23,15 @@
 #include <QRadioButton>
 #include <QStorageInfo>
 #include <QStringListModel>
+#include <QTimer>
 #include <QTreeView>
 
 namespace velundo {
 
 namespace {
+
+// How long the folder must stay unchanged before its list is read again.
+constexpr int kRelistDelayMs = 200;
 
 QString Shown(QString text) {
     // Message boxes and text boxes break lines at "\n" only.
@@ -84,6 +88,8 @@ private:
     QComboBox* pieceSize_ = nullptr;        // Combo3
     QComboBox* pieceCount_ = nullptr;       // Combo2
     QPlainTextEdit* report_ = nullptr;      // Text8
+    QTimer* relistTimer_ = nullptr;
+    bool splitting_ = false;
     QString currentDrive_;
     QString currentFolder_;
 };
@@ -147,8 +153,17 @@ void FileSplitScreen::buildChoosers() {
     files_->setModel(fileNames_);
     files_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(files_, &QListView::clicked, this, &FileSplitScreen::fileClicked);
+    // A burst of changes from outside (or a split's own files) is read once
+    // it has settled; a split lists the folder itself when it ends.
     folderWatcher_ = new QFileSystemWatcher(this);
-    connect(folderWatcher_, &QFileSystemWatcher::directoryChanged, this, &FileSplitScreen::listFiles);
+    relistTimer_ = new QTimer(this);
+    relistTimer_->setSingleShot(true);
+    relistTimer_->setInterval(kRelistDelayMs);
+    connect(folderWatcher_, &QFileSystemWatcher::directoryChanged, relistTimer_, qOverload<>(&QTimer::start));
+    connect(relistTimer_, &QTimer::timeout, this, [this] {
+        if (!splitting_)
+            listFiles();
+    });
 
     auto* sizeCaption = new QLabel(QStringLiteral("文件大小为："), frame);
     sizeCaption->setObjectName(QStringLiteral("Label23"));
@@ -224,6 +239,7 @@ QComboBox* FileSplitScreen::addNumberList(QWidget* frame, const QString& name, c
     list->setObjectName(name);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);   // what is typed is the number: "14" stays 14
     list->addItems(items);
     list->setCurrentText(text);
     list->setGeometry(TwipsRect(3600, top + 180, 1500, 360));
@@ -334,13 +350,19 @@ void FileSplitScreen::split() {
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     progress.setAutoReset(false);
+    // The dialog runs the event loop on each new value: only per mille steps reach it.
     const SplitProgress showProgress = [&progress](qint64 copied, qint64 total) {
-        progress.setValue(int(copied * 1000 / std::max<qint64>(total, 1)));
+        const int perMille = int(copied * 1000 / std::max<qint64>(total, 1));
+        if (perMille != progress.value())
+            progress.setValue(perMille);
         return !progress.wasCanceled();
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    splitting_ = true;
     const SplitOutcome outcome = bySize ? SplitBySize(source, *number, list->currentText(), showProgress)
                                         : SplitByCount(source, *number, showProgress);
+    splitting_ = false;
+    relistTimer_->stop();
     QApplication::restoreOverrideCursor();
     progress.reset();
 

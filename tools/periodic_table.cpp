@@ -8,9 +8,12 @@
 
 namespace velundo {
 
-std::optional<QString> FindElement(const QString& caption) {
+std::optional<QString> FindElement(const QString& symbol, Qt::CaseSensitivity sensitivity) {
+    if (symbol.isEmpty())
+        return std::nullopt;
     for (const QString& record : ElementTable()) {
-        if (record.right(2) == caption || record.right(1) == caption)
+        // The symbol is the record's last field.
+        if (QStringView(record).mid(record.lastIndexOf(u',') + 1).compare(symbol, sensitivity) == 0)
             return record;
     }
     return std::nullopt;

@@ -7,10 +7,9 @@
 
 namespace velundo {
 
-// The record of the element whose symbol is `caption`: the first record of
-// the table whose last two characters, or last character, equal the caption.
-// Nothing for an empty caption or one of three or more characters.
-std::optional<QString> FindElement(const QString& caption);
+// The record of the element whose symbol (the record's last field) is
+// `symbol`, exactly or ignoring case; nothing for any other text.
+std::optional<QString> FindElement(const QString& symbol, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive);
 
 // The eight fields of an element record that the screen shows.
 struct ElementFields {

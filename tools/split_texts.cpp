@@ -64,11 +64,6 @@ QString PieceName(const QString& sourceName, qint64 k) {
     return sourceName + QStringLiteral(".m") + QString::number(k);
 }
 
-bool IsPieceName(const QString& sourceName, const QString& fileName) {
-    const QString prefix = sourceName + QStringLiteral(".m");
-    return fileName.startsWith(prefix) && AllDigits(QStringView(fileName).mid(prefix.size()));
-}
-
 QString MergeFileNameProblem(const QString& sourceName) {
     static const QString kNotInWindowsNames = QStringLiteral("\\/:*?\"<>|");
     for (QChar c : sourceName) {
@@ -87,14 +82,52 @@ QString MergeFileNameProblem(const QString& sourceName) {
     return {};
 }
 
-QString MergeCommand(const QString& sourceName, qint64 pieceCount) {
-    QString command = QStringLiteral("COPY/b ");
+QStringList MergeLines(const QString& sourceName, qint64 pieceCount) {
+    const QString source = CommandName(sourceName);
+    const QString prefix = QStringLiteral("COPY/b ");
+    QStringList lines;
+    QString line = prefix;
+    bool lineHasPiece = false;
     for (qint64 k = 1; k <= pieceCount; ++k) {
+        const QString piece = CommandName(PieceName(sourceName, k));
+        // The line must still take this piece, " " and the target.
+        if (lineHasPiece && line.size() + 1 + piece.size() + 1 + source.size() > kLongestMergeLine) {
+            lines.push_back(line + u' ' + source);
+            line = prefix + source;
+            lineHasPiece = false;
+        }
         if (k > 1)
-            command += u'+';
-        command += CommandName(PieceName(sourceName, k));
+            line += u'+';
+        line += piece;
+        lineHasPiece = true;
     }
-    return command + u' ' + CommandName(sourceName);
+    lines.push_back(line + u' ' + source);
+    return lines;
+}
+
+QString MergeFileText(const QString& sourceName, qint64 pieceCount) {
+    return MergeLines(sourceName, pieceCount).join(kLineBreak);
+}
+
+std::optional<qint64> MergedPieceCount(const QString& sourceName, const QByteArray& bytes) {
+    // Outside quotes, "+" stands between the pieces of the first line and
+    // before each piece of a further line: one fewer than the pieces. Count
+    // them, then compare with the file a split into so many pieces writes.
+    qint64 separators = 0;
+    bool quoted = false;
+    for (char c : bytes) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == '+' && !quoted)
+            ++separators;
+    }
+    const qint64 count = separators + 1;
+    if (count < 1)
+        return std::nullopt;
+    const std::optional<QByteArray> expected = EncodeGbk(MergeFileText(sourceName, count));
+    if (!expected || *expected != bytes)
+        return std::nullopt;
+    return count;
 }
 
 std::optional<QByteArray> EncodeGbk(const QString& text) {

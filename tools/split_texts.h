@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace velundo {
@@ -38,19 +39,29 @@ std::optional<int> ParsePieceNumber(const QString& text);
 // source name + ".m" + k.
 QString PieceName(const QString& sourceName, qint64 k);
 
-// Whether `fileName` is a piece name of `sourceName`: the source name, ".m"
-// and one or more decimal digits.
-bool IsPieceName(const QString& sourceName, const QString& fileName);
-
 // What stops `sourceName` from being written into the merge file: characters
 // that no Windows file name may hold, or characters outside GBK. Empty when
 // the name can be written.
 QString MergeFileNameProblem(const QString& sourceName);
 
-// The one line of the merge file: "COPY/b " + the piece names joined by "+" +
-// " " + the source name. Names holding a space or another character that the
-// command interpreter would read as syntax are quoted; "%" is doubled.
-QString MergeCommand(const QString& sourceName, qint64 pieceCount);
+// The longest line the merge file holds: the command interpreter reads
+// lines of up to 8,191 characters.
+inline constexpr qsizetype kLongestMergeLine = 8000;
+
+// The lines of the merge file. The first is "COPY/b " + the piece names
+// joined by "+" + " " + the source name; when all pieces do not fit on a line
+// of kLongestMergeLine characters, further lines append the rest to the file
+// built so far: "COPY/b " + source + "+" + more pieces + " " + source. Names
+// holding a space or another character that the command interpreter would
+// read as syntax are quoted; "%" is doubled.
+QStringList MergeLines(const QString& sourceName, qint64 pieceCount);
+
+// The merge file's text: its lines separated by CR LF, none after the last.
+QString MergeFileText(const QString& sourceName, qint64 pieceCount);
+
+// The number of pieces that the merge file `bytes` joins when it is exactly
+// the file a split of `sourceName` writes (in GBK); nothing for any other file.
+std::optional<qint64> MergedPieceCount(const QString& sourceName, const QByteArray& bytes);
 
 // `text` in GBK (code page 936) bytes: ASCII as one byte, every other
 // character as its two-byte code. Nothing when a character has no GBK code.

@@ -22,7 +22,7 @@ int Tax(const QStringList& args) {
 int Element(const QStringList& args) {
     if (args.size() != 1)
         return UsageError("element needs one element symbol, e.g. Cl");
-    const std::optional<QString> record = FindElement(args[0]);
+    const std::optional<QString> record = FindElement(args[0].trimmed(), Qt::CaseInsensitive);
     if (!record)
         return Failure(QStringLiteral("no element with the symbol %1").arg(args[0]));
     const ElementFields fields = SplitElementRecord(*record);
@@ -44,8 +44,13 @@ int Split(const QStringList& args) {
                               .arg(kLargestPieceNumber));
     const SplitOutcome outcome =
         bySize ? SplitBySize(args[2], *number, args[1]) : SplitByCount(args[2], *number);
-    if (outcome.result != SplitOutcome::Result::Done)
-        return Failure(QString(outcome.message).replace(u'\r', u' ').replace(u'\n', u' '));
+    if (outcome.result != SplitOutcome::Result::Done) {
+        // A refusal's title may hold what the message leaves out ("指定的文件小于100KB").
+        QString message = QString(outcome.message).replace(u'\r', u' ').replace(u'\n', u' ');
+        if (outcome.title != QStringLiteral("Velundo"))
+            message = outcome.title + QStringLiteral("：") + message;
+        return Failure(message);
+    }
     PrintText(outcome.report);
     return 0;
 }

@@ -196,6 +196,23 @@ private Q_SLOTS:
         });
     }
 
+    // The lists offer values but never complete what is typed: "14" is 14 KB.
+    void takesTheTypedNumberAsItIs() {
+        withScreen([this](SubScreen* screen) {
+            openFolder(screen);
+            clickFile(screen, QStringLiteral("data.zip"));
+            auto* size = child<QComboBox>(screen, "Combo3");
+            screen->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(screen));
+            size->setFocus();
+            size->lineEdit()->selectAll();
+            QTest::keyClicks(size, QStringLiteral("14"));
+            QCOMPARE(size->currentText(), QStringLiteral("14"));
+            QCOMPARE(clickSplit(screen).text, QStringLiteral("分割完毕！"));
+            QCOMPARE(QFileInfo(dir_.filePath(QStringLiteral("data.zip.m1"))).size(), 14 * 1024);
+        });
+    }
+
     void refusesAndWritesNothing() {
         withScreen([this](SubScreen* screen) {
             const QString introduction = child<QPlainTextEdit>(screen, "Text8")->toPlainText();

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/file_split.h"
+#include "tools/split_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <map>
 #include <random>
 
 #ifdef Q_OS_UNIX
@@ -123,16 +126,19 @@ TEST(FileSplit, WritesChineseNamesInGbk) {
     EXPECT_TRUE(outcome.report.startsWith(QStringLiteral("啊 吧.rar.BAT  <自合并文件>\r\n啊 吧.rar.m1   <第1块>\r\n")));
 }
 
-TEST(FileSplit, ClearsTheEarlierSplitFirst) {
+// The merge file a split of `source` into `pieces` pieces writes.
+QByteArray MergeFileOf(const QString& source, qint64 pieces) { return *EncodeGbk(MergeFileText(source, pieces)); }
+
+TEST(FileSplit, ReplacesTheEarlierSplitOfItsMergeFile) {
     SplitFolder folder(QStringLiteral("data.zip"), 300000);
     for (int k = 1; k <= 9; ++k)
         WriteFile(folder.path(QStringLiteral("data.zip.m%1").arg(k)), "old");
+    WriteFile(folder.path(QStringLiteral("data.zip.bat")), MergeFileOf(QStringLiteral("data.zip"), 9));
+    // Names no split of data.zip writes.
     const QStringList kept = {QStringLiteral("data.zip.m1a"), QStringLiteral("data.zip.mx"), QStringLiteral("other.m1"),
-                              QStringLiteral("data.zip.bak")};
+                              QStringLiteral("data.zip.bak"), QStringLiteral("data.zip.m012")};
     for (const QString& name : kept)
         WriteFile(folder.path(name), "keep");
-    WriteFile(folder.path(QStringLiteral("data.zip.m012")), "old");
-    WriteFile(folder.path(QStringLiteral("data.zip.bat")), "old");
 
     ASSERT_EQ(SplitByCount(folder.source(), 2).result, SplitOutcome::Result::Done);
     QStringList expected = kept + QStringList{QStringLiteral("data.zip"), QStringLiteral("data.zip.bat"),
@@ -140,26 +146,138 @@ TEST(FileSplit, ClearsTheEarlierSplitFirst) {
     expected.sort();
     EXPECT_EQ(Listing(folder.folder()), expected);
     EXPECT_EQ(folder.joinedPieces(2), folder.bytes());
+    EXPECT_EQ(ReadFile(folder.path(QStringLiteral("data.zip.bat"))), MergeFileOf(QStringLiteral("data.zip"), 2));
     for (const QString& name : kept)
         EXPECT_EQ(ReadFile(folder.path(name)), "keep");
 }
 
-TEST(FileSplit, WithoutPieceOneOnlySameNamesAreReplaced) {
-    SplitFolder folder(QStringLiteral("data.zip"), 300000);
-    WriteFile(folder.path(QStringLiteral("data.zip.m2")), "old");
-    WriteFile(folder.path(QStringLiteral("data.zip.m5")), "old");
+// What a folder holds besides the source before a split, and what the split
+// must do with it.
+struct EarlierFiles {
+    const char* name;
+    const char* source;
+    std::vector<std::pair<const char*, const char*>> files;   // name, content
+    std::vector<std::pair<const char*, const char*>> links;   // name, target
+    int earlierMergeFile;      // pieces named by a merge file of ours, 0: none
+    int count;                 // pieces of the new split
+    bool done;                 // else refused, touching nothing
+    const char* refusalNames;  // the name the refusal gives
+};
+
+TEST(FileSplit, ReplacesOnlyWhatAnEarlierSplitWrote) {
+    const EarlierFiles cases[] = {
+        // Piece 1 and an unrelated .m4: only the unbroken run 1, 2, … is earlier output.
+        {"aclocal.m4 stays", "aclocal", {{"aclocal.m1", "old"}, {"aclocal.m4", "macros"}}, {}, 0, 2, true, ""},
+        {"aclocal.m4 is not overwritten", "aclocal", {{"aclocal.m1", "old"}, {"aclocal.m4", "macros"}}, {}, 0, 5,
+         false, "aclocal.m4"},
+        {"a piece outside the merge file's set", "data.zip",
+         {{"data.zip.m1", "old"}, {"data.zip.m2", "old"}, {"data.zip.m3", "mine"}}, {}, 2, 3, false, "data.zip.m3"},
+        {"the merge file's set, one piece missing", "data.zip", {{"data.zip.m1", "old"}, {"data.zip.m3", "old"}}, {},
+         3, 4, true, ""},
+        {"pieces without piece 1", "data.zip", {{"data.zip.m2", "old"}}, {}, 0, 3, false, "data.zip.m2"},
+        {"a merge file of someone else", "data.zip", {{"data.zip.bat", "@echo off"}}, {}, 0, 2, false,
+         "data.zip.bat"},
 #ifdef Q_OS_UNIX
-    // A leftover piece that links elsewhere is replaced, not written through.
-    WriteFile(folder.path(QStringLiteral("target")), "target");
-    ASSERT_EQ(::symlink("target", qPrintable(folder.path(QStringLiteral("data.zip.m3")))), 0);
+        {"a piece that is a link", "data.zip", {{"data.zip.m1", "old"}, {"target", "target"}},
+         {{"data.zip.m2", "target"}}, 0, 2, false, "data.zip.m2"},
+        {"a broken link", "data.zip", {}, {{"data.zip.m1", "nowhere"}}, 0, 2, false, "data.zip.m1"},
 #endif
+    };
+    for (const EarlierFiles& c : cases) {
+        SCOPED_TRACE(c.name);
+        SplitFolder folder(QString::fromUtf8(c.source), 300000);
+        for (const auto& [name, content] : c.files)
+            WriteFile(folder.path(QString::fromUtf8(name)), content);
+        const QString source = QString::fromUtf8(c.source);
+        if (c.earlierMergeFile > 0)
+            WriteFile(folder.path(source + QStringLiteral(".bat")), MergeFileOf(source, c.earlierMergeFile));
+#ifdef Q_OS_UNIX
+        for (const auto& [name, target] : c.links)
+            ASSERT_EQ(::symlink(target, qPrintable(folder.path(QString::fromUtf8(name)))), 0);
+#endif
+        const QStringList before = Listing(folder.folder());
+        const SplitOutcome outcome = SplitByCount(folder.source(), c.count);
+        if (c.done) {
+            ASSERT_EQ(outcome.result, SplitOutcome::Result::Done) << outcome.message.toStdString();
+            EXPECT_EQ(folder.joinedPieces(c.count), folder.bytes());
+        } else {
+            EXPECT_EQ(outcome.result, SplitOutcome::Result::Refused);
+            EXPECT_TRUE(outcome.message.contains(QString::fromUtf8(c.refusalNames))) << outcome.message.toStdString();
+            EXPECT_EQ(Listing(folder.folder()), before);
+        }
+        // Files of names the split does not write keep their content.
+        QStringList written{source + QStringLiteral(".bat")};
+        for (int k = 1; k <= c.count; ++k)
+            written.push_back(PieceName(source, k));
+        for (const auto& [name, content] : c.files) {
+            if (!c.done || !written.contains(QString::fromUtf8(name)))
+                EXPECT_EQ(ReadFile(folder.path(QString::fromUtf8(name))), QByteArray(content)) << name;
+        }
+        EXPECT_EQ(ReadFile(folder.source()), folder.bytes());
+    }
+}
+
+#ifdef Q_OS_UNIX
+// A source that is a link to what would be its own second piece.
+TEST(FileSplit, NeverRemovesWhatTheSourceLinksTo) {
+    QTemporaryDir dir;
+    const QByteArray bytes = RandomBytes(300000, 3);
+    WriteFile(dir.filePath(QStringLiteral("y.m2")), bytes);
+    WriteFile(dir.filePath(QStringLiteral("y.m1")), "old");
+    ASSERT_EQ(::symlink("y.m2", qPrintable(dir.filePath(QStringLiteral("y")))), 0);
+    const SplitOutcome outcome = SplitByCount(dir.filePath(QStringLiteral("y")), 2);
+    EXPECT_EQ(outcome.result, SplitOutcome::Result::Refused);
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("y.m2")));
+    EXPECT_EQ(ReadFile(dir.filePath(QStringLiteral("y.m2"))), bytes);
+    EXPECT_EQ(ReadFile(dir.filePath(QStringLiteral("y.m1"))), "old");
+}
+#endif
+
+// Every file of the folder, hidden ones too (a split's temporary files).
+QStringList EveryFile(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The folder's files and their contents.
+std::map<QString, QByteArray> Contents(const QString& folder) {
+    std::map<QString, QByteArray> contents;
+    for (const QString& name : EveryFile(folder))
+        contents[name] = ReadFile(QDir(folder).filePath(name));
+    return contents;
+}
+
+TEST(FileSplit, AFailedResplitKeepsTheEarlierSet) {
+    SplitFolder folder(QStringLiteral("data.zip"), 3 * 1024 * 1024 + 5);
     ASSERT_EQ(SplitByCount(folder.source(), 3).result, SplitOutcome::Result::Done);
-    EXPECT_EQ(ReadFile(folder.path(QStringLiteral("data.zip.m5"))), "old");
-    EXPECT_EQ(folder.joinedPieces(3), folder.bytes());
-#ifdef Q_OS_UNIX
-    EXPECT_EQ(ReadFile(folder.path(QStringLiteral("target"))), "target");
-    EXPECT_FALSE(QFileInfo(folder.path(QStringLiteral("data.zip.m3"))).isSymLink());
-#endif
+    const auto earlier = Contents(folder.folder());
+
+    const SplitOutcome cancelled = SplitBySize(folder.source(), 1024, {}, [](qint64 copied, qint64) {
+        return copied < 2 * 1024 * 1024;
+    });
+    EXPECT_EQ(cancelled.result, SplitOutcome::Result::Failed);
+    EXPECT_TRUE(cancelled.message.contains(QStringLiteral("上次分割留下的文件保持原样")))
+        << cancelled.message.toStdString();
+    EXPECT_EQ(Contents(folder.folder()), earlier);
+}
+
+// Splits `source` into 4 pieces over an earlier set, with a SIGTERM arriving
+// while the second piece is copied; the process should end by that signal.
+[[noreturn]] void SplitUntilTerminated(const QString& source) {
+    SplitByCount(source, 4, [](qint64 copied, qint64 total) {
+        if (copied > total / 4)
+            std::raise(SIGTERM);
+        return true;
+    });
+    std::_Exit(0);
+}
+
+TEST(FileSplitDeathTest, ASignalStopsTheSplitAsCancelDoes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    SplitFolder folder(QStringLiteral("data.zip"), 4 * 1024 * 1024);
+    ASSERT_EQ(SplitByCount(folder.source(), 2).result, SplitOutcome::Result::Done);
+    const auto earlier = Contents(folder.folder());
+    EXPECT_EXIT(SplitUntilTerminated(folder.source()), testing::KilledBySignal(SIGTERM), "");
+    EXPECT_EQ(Contents(folder.folder()), earlier);
 }
 
 TEST(FileSplit, RefusalsTouchNothing) {
@@ -211,7 +329,7 @@ TEST(FileSplit, CancellingRemovesWhatWasWritten) {
     });
     EXPECT_EQ(outcome.result, SplitOutcome::Result::Failed);
     EXPECT_EQ(lastTotal, folder.bytes().size());
-    EXPECT_EQ(Listing(folder.folder()), QStringList{QStringLiteral("data.zip")});
+    EXPECT_EQ(EveryFile(folder.folder()), QStringList{QStringLiteral("data.zip")});
 }
 
 #ifdef Q_OS_UNIX

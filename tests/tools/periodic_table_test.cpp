@@ -45,6 +45,28 @@ TEST(FindElement, CaptionsOfNoElementFindNothing) {
         EXPECT_FALSE(FindElement(caption)) << caption.toStdString();
 }
 
+TEST(FindElement, MatchesTheWholeSymbolOnly) {
+    const struct {
+        const char* query;
+        Qt::CaseSensitivity sensitivity;
+        const char* symbol;   // nullptr: no element
+    } cases[] = {
+        {"h", Qt::CaseInsensitive, "H"},   {"b", Qt::CaseInsensitive, "B"},   {"CL", Qt::CaseInsensitive, "Cl"},
+        {"rh", Qt::CaseInsensitive, "Rh"}, {"e", Qt::CaseInsensitive, nullptr}, {"l", Qt::CaseInsensitive, nullptr},
+        {",H", Qt::CaseInsensitive, nullptr}, {"h", Qt::CaseSensitive, nullptr}, {"", Qt::CaseInsensitive, nullptr},
+        {"Hydrogen", Qt::CaseInsensitive, nullptr}, {"氢", Qt::CaseInsensitive, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> record = FindElement(QString::fromUtf8(c.query), c.sensitivity);
+        if (c.symbol) {
+            ASSERT_TRUE(record) << c.query;
+            EXPECT_EQ(Symbol(*record), QString::fromUtf8(c.symbol)) << c.query;
+        } else {
+            EXPECT_FALSE(record) << c.query << " found " << record.value_or(QString()).toStdString();
+        }
+    }
+}
+
 TEST(SplitElementRecord, CutsTheEightFields) {
     const ElementFields francium = SplitElementRecord(*FindElement(QStringLiteral("Fr")));
     EXPECT_EQ(francium.englishName, QStringLiteral("Francium"));

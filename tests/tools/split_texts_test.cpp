@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <numeric>
+#include <optional>
+#include <vector>
+
 using namespace velundo;
 
 namespace {
@@ -64,16 +69,92 @@ TEST(SplitReport, CountModeShowsNoSizes) {
                   + kClosing);
 }
 
-TEST(MergeCommand, NamesEveryPieceAndTheSource) {
-    EXPECT_EQ(MergeCommand(QStringLiteral("data.zip"), 3),
-              QStringLiteral("COPY/b data.zip.m1+data.zip.m2+data.zip.m3 data.zip"));
-    EXPECT_EQ(MergeCommand(QStringLiteral("data.zip"), 1), QStringLiteral("COPY/b data.zip.m1 data.zip"));
-    EXPECT_EQ(MergeCommand(QStringLiteral("资料.rar"), 2), QStringLiteral("COPY/b 资料.rar.m1+资料.rar.m2 资料.rar"));
-    // Names the command interpreter would cut or read as syntax are quoted.
-    EXPECT_EQ(MergeCommand(QStringLiteral("my file.iso"), 2),
-              QStringLiteral("COPY/b \"my file.iso.m1\"+\"my file.iso.m2\" \"my file.iso\""));
-    EXPECT_EQ(MergeCommand(QStringLiteral("a&b+c.zip"), 1), QStringLiteral("COPY/b \"a&b+c.zip.m1\" \"a&b+c.zip\""));
-    EXPECT_EQ(MergeCommand(QStringLiteral("100%.zip"), 1), QStringLiteral("COPY/b 100%%.zip.m1 100%%.zip"));
+TEST(MergeLines, OneLineNamesEveryPieceAndTheSource) {
+    const struct {
+        const char* source;
+        qint64 pieces;
+        const char* line;
+    } cases[] = {
+        {"data.zip", 3, "COPY/b data.zip.m1+data.zip.m2+data.zip.m3 data.zip"},
+        {"data.zip", 1, "COPY/b data.zip.m1 data.zip"},
+        {"资料.rar", 2, "COPY/b 资料.rar.m1+资料.rar.m2 资料.rar"},
+        // Names the command interpreter would cut or read as syntax are quoted.
+        {"my file.iso", 2, "COPY/b \"my file.iso.m1\"+\"my file.iso.m2\" \"my file.iso\""},
+        {"a&b+c.zip", 1, "COPY/b \"a&b+c.zip.m1\" \"a&b+c.zip\""},
+        {"100%.zip", 1, "COPY/b 100%%.zip.m1 100%%.zip"},
+    };
+    for (const auto& c : cases) {
+        const QString source = QString::fromUtf8(c.source);
+        EXPECT_EQ(MergeLines(source, c.pieces), QStringList{QString::fromUtf8(c.line)}) << c.source;
+        EXPECT_EQ(MergeFileText(source, c.pieces), QString::fromUtf8(c.line));
+    }
+}
+
+// Runs the merge lines as the command interpreter would: "COPY/b a+b+c t"
+// writes a, b and c joined into t. Returns the pieces the target ends up
+// holding, in order, or nothing when a line reads a file no one wrote.
+std::optional<std::vector<qint64>> RunMergeLines(const QStringList& lines, const QString& source) {
+    std::map<QString, std::vector<qint64>> files;
+    const QString prefix = QStringLiteral(".m");
+    for (const QString& line : lines) {
+        if (!line.startsWith(QStringLiteral("COPY/b ")))
+            return std::nullopt;
+        const QString command = line.mid(7);
+        const qsizetype space = command.lastIndexOf(u' ');
+        std::vector<qint64> joined;
+        for (const QString& name : command.left(space).split(u'+')) {
+            if (name.startsWith(source + prefix)) {
+                joined.push_back(name.mid(source.size() + prefix.size()).toLongLong());
+            } else if (files.count(name)) {
+                const std::vector<qint64>& before = files[name];
+                joined.insert(joined.end(), before.begin(), before.end());
+            } else {
+                return std::nullopt;
+            }
+        }
+        files[command.mid(space + 1)] = joined;
+    }
+    return files[source];
+}
+
+TEST(MergeLines, LongSetsGoOnOverLinesThatAppend) {
+    const struct {
+        const char* source;
+        qint64 pieces;
+    } cases[] = {{"data.zip", 700}, {"data.zip", 2000}, {"a-long-name-of-a-disk-image-2026.iso", 1500},
+                 {"资料资料资料.rar", 3000}, {"data.zip", 20480}};
+    for (const auto& c : cases) {
+        const QString source = QString::fromUtf8(c.source);
+        const QStringList lines = MergeLines(source, c.pieces);
+        EXPECT_GT(lines.size(), 1) << c.source << " " << c.pieces;
+        for (const QString& line : lines)
+            EXPECT_LE(line.size(), kLongestMergeLine);
+        std::vector<qint64> expected(size_t(c.pieces));
+        std::iota(expected.begin(), expected.end(), 1);
+        EXPECT_EQ(RunMergeLines(lines, source), expected) << c.source << " " << c.pieces;
+        EXPECT_EQ(MergeFileText(source, c.pieces), lines.join(QStringLiteral("\r\n")));
+    }
+    // The longest set that still fits on one line stays on one line.
+    qint64 fits = 1;
+    while (MergeLines(QStringLiteral("data.zip"), fits + 1).size() == 1)
+        ++fits;
+    EXPECT_LE(MergeLines(QStringLiteral("data.zip"), fits).front().size(), kLongestMergeLine);
+    EXPECT_GT(fits, 300);
+}
+
+TEST(MergedPieceCount, KnowsOnlyWhatASplitWrites) {
+    for (const qint64 pieces : {1, 3, 900}) {
+        for (const QString& source : {QStringLiteral("data.zip"), QStringLiteral("啊 吧+.rar")}) {
+            const QByteArray written = *EncodeGbk(MergeFileText(source, pieces));
+            EXPECT_EQ(MergedPieceCount(source, written), pieces) << source.toStdString();
+            EXPECT_FALSE(MergedPieceCount(QStringLiteral("other.zip"), written));
+            EXPECT_FALSE(MergedPieceCount(source, written + "\r\n"));
+            EXPECT_FALSE(MergedPieceCount(source, written.left(written.size() - 1)));
+        }
+    }
+    for (const char* other : {"", "old", "@echo off\r\nstart data.zip", "COPY/b data.zip.m1+data.zip.m3 data.zip",
+                              "COPY/b data.zip.m1 other", "copy/b data.zip.m1 data.zip"})
+        EXPECT_FALSE(MergedPieceCount(QStringLiteral("data.zip"), QByteArray(other))) << other;
 }
 
 TEST(MergeCommand, RefusesNamesItCannotWrite) {
@@ -92,15 +173,8 @@ TEST(EncodeGbk, WritesAsciiAndChineseInCodePage936) {
     EXPECT_FALSE(EncodeGbk(QString(QChar(0xD800))));   // a lone surrogate
 }
 
-TEST(PieceNames, OnlySourceNameDotMAndDigits) {
+TEST(PieceNames, SourceNameDotMAndNumber) {
     EXPECT_EQ(PieceName(QStringLiteral("data.zip"), 12), QStringLiteral("data.zip.m12"));
-    EXPECT_TRUE(IsPieceName(QStringLiteral("data.zip"), QStringLiteral("data.zip.m1")));
-    EXPECT_TRUE(IsPieceName(QStringLiteral("data.zip"), QStringLiteral("data.zip.m0042")));
-    for (const QString& other : {QStringLiteral("data.zip"), QStringLiteral("data.zip.m"), QStringLiteral("data.zip.m1a"),
-                                 QStringLiteral("data.zip.m-1"), QStringLiteral("data.zip.bat"),
-                                 QStringLiteral("xdata.zip.m1"), QStringLiteral("data.zip.m1.m2x"),
-                                 QStringLiteral("Data.zip.m1"), QStringLiteral("data.zip.M1")})
-        EXPECT_FALSE(IsPieceName(QStringLiteral("data.zip"), other)) << other.toStdString();
 }
 
 TEST(PieceNumbers, WholeNumbersInRange) {
