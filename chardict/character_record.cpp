@@ -30,7 +30,42 @@ QString ExplanationBlock(QStringView explanation) {
     return block + kLineBreak;
 }
 
+// The English senses of an explanation field ("贾（賈）●jiǎ●surname Jia●●贾●gǔ●
+// merchant●to buy●●") on one line: "jiǎ surname Jia / gǔ merchant; to buy".
+QString EnglishLine(QStringView explanation) {
+    QStringList groups;
+    for (QStringView group : explanation.split(u"●●", Qt::SkipEmptyParts)) {
+        QList<QStringView> items = group.split(u'●');
+        items.removeFirst();   // the character (and its traditional form)
+        if (items.size() < 2)
+            continue;
+        QString senses;
+        for (qsizetype i = 1; i < items.size(); ++i)
+            senses += (i > 1 ? QStringLiteral("; ") : QString()) + items[i].toString();
+        groups << items[0].toString() + u' ' + senses;
+    }
+    return groups.join(QStringLiteral(" / "));
+}
+
 }  // namespace
+
+QString CombinedExplanation(QStringView character, QStringView explanation, QStringView chinese) {
+    if (chinese.isEmpty())
+        return explanation.toString();
+    // The head: the character and its traditional form.
+    const qsizetype bullet = explanation.indexOf(u'●');
+    QString combined = (bullet < 0 ? explanation : explanation.first(bullet)).toString();
+    if (combined.isEmpty())
+        combined = character.toString();
+    bool first = true;
+    for (QStringView reading : chinese.split(u'\t')) {
+        combined += (first ? QString() : character.toString()) + u'●' + reading.toString() + QStringLiteral("●●");
+        first = false;
+    }
+    if (const QString english = EnglishLine(explanation); !english.isEmpty())
+        combined += QStringLiteral("英文：") + english + QStringLiteral("●●");
+    return combined;
+}
 
 QString StrokeNames(QStringView strokeOrder) {
     static const QString names[] = {QStringLiteral("横"), QStringLiteral("竖"), QStringLiteral("撇"),
@@ -76,7 +111,8 @@ QString FormatCharacterRecord(QStringView input) {
     line({});
     line(QStringLiteral("简要解释："));
     line({});
-    text += ExplanationBlock(field(kExplanation));
+    text += ExplanationBlock(CombinedExplanation(c, table.field(*found, kExplanation),
+                                                 table.chineseExplanation(*found)));
     line(QStringLiteral("汉字输入法编码："));
     line({});
     line(QStringLiteral("五笔型86：") + field(kWubi86) + tab + QStringLiteral("五笔型98：") + field(kWubi98));

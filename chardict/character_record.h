@@ -16,6 +16,13 @@ inline const QString kCharacterNotFound = QStringLiteral("未找到该字");
 // a record "未找到该字".
 QString FormatCharacterRecord(QStringView input);
 
+// The explanation the record text lays out for `character`: with a Chinese
+// explanation (per reading "reading●①sense●②sense…", readings separated by
+// TAB), the head of the record's explanation field (the character and its
+// traditional form), then each reading with its Chinese senses, then one line
+// "英文：" with the field's English senses; without one, the field itself.
+QString CombinedExplanation(QStringView character, QStringView explanation, QStringView chinese);
+
 // The names of the strokes written in `strokeOrder` ("1" 横 … "5" 折); other
 // characters name nothing.
 QString StrokeNames(QStringView strokeOrder);

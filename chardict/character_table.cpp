@@ -68,6 +68,8 @@ CharacterTable CharacterTable::Load() {
             table.index_.insert(character, n);
     }
 
+    table.readChineseExplanations();
+
     ForEachLine(table.keepText(catalogue::kSyllables), [&](QStringView line) {
         if (!line.isEmpty())
             table.syllables_.push_back(line);
@@ -88,6 +90,30 @@ CharacterTable CharacterTable::Load() {
     for (size_t k = 0; k < radicals.size(); ++k)
         table.radicals_.push_back({radicals[k], k < strokes.size() ? strokes[k] : QStringView()});
     return table;
+}
+
+void CharacterTable::readChineseExplanations() {
+    chineseExplanations_.assign(records_.size(), QStringView());
+    const StringStore* store = ResourceStore();
+    for (int number : store->numbersIn(catalogue::kChineseExplanationsFirst, catalogue::kChineseExplanationsLast)) {
+        int lineNumber = 0;
+        ForEachLine(keep(LoadResourceText(number)), [&](QStringView line) {
+            ++lineNumber;
+            const qsizetype tab = line.indexOf(u'\t');
+            const std::optional<int> record = tab > 0 ? find(line.first(tab)) : std::nullopt;
+            if (!record) {
+                problems_ << QStringLiteral("text %1, line %2: no character with a record").arg(number).arg(lineNumber);
+                return;
+            }
+            chineseExplanations_[size_t(*record - 1)] = line.sliced(tab + 1);
+        });
+    }
+}
+
+QStringView CharacterTable::chineseExplanation(int record) const {
+    if (record < 1 || size_t(record) > chineseExplanations_.size())
+        return {};
+    return chineseExplanations_[size_t(record - 1)];
 }
 
 QStringView CharacterTable::keep(QString text) {

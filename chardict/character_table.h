@@ -50,8 +50,8 @@ struct RadicalEntry {
 class CharacterTable {
 public:
     // Reads every character text present in the catalogue's range, in number
-    // order and all of its lines, then the syllables and the radicals with
-    // their stroke counts. Lines that cannot be read are left out and listed
+    // order and all of its lines, then the Chinese explanations, the
+    // syllables and the radicals with their stroke counts. Lines that cannot be read are left out and listed
     // in problems().
     static CharacterTable Load();
 
@@ -64,6 +64,11 @@ public:
 
     // The first record whose character field is `character`, or none.
     std::optional<int> find(QStringView character) const;
+
+    // The Chinese explanation of record `record`: per reading
+    // "reading●①sense●②sense…", readings separated by TAB; empty when the
+    // character has none.
+    QStringView chineseExplanation(int record) const;
 
     int syllableCount() const { return int(syllables_.size()); }
     // Syllable `entry` (1-syllableCount()), or an empty view.
@@ -95,11 +100,14 @@ private:
     // Keeps line `lineNumber` of text `number` as a record when `tabs` (the
     // number of TABs noted in `record`) make it one; else names the problem.
     void addRecord(int number, int lineNumber, QStringView line, Record record, int tabs);
+    // Reads the texts of Chinese explanations, one line a character.
+    void readChineseExplanations();
 
     std::vector<QString> texts_;   // keeps the store's texts the views point into
     std::vector<Record> records_;
     std::vector<int> singleUnitIndex_;   // record number by UTF-16 unit, 0 = none
     QHash<QStringView, int> index_;      // characters of more than one unit
+    std::vector<QStringView> chineseExplanations_;   // by record number − 1
     std::vector<QStringView> syllables_;
     std::vector<RadicalEntry> radicals_;
     QStringList problems_;

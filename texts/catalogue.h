@@ -12,6 +12,11 @@ inline constexpr int kSyllables = 252;
 inline constexpr int kRadicals = 253;
 inline constexpr int kRadicalStrokes = 254;
 
+// The Chinese explanations written for the program, one line per character,
+// as many texts as the data needs.
+inline constexpr int kChineseExplanationsFirst = 260;
+inline constexpr int kChineseExplanationsLast = 299;
+
 // English word list, in alphabetical order across the texts present.
 inline constexpr int kWordsFirst = 301;
 inline constexpr int kWordsLast = 399;

@@ -36,20 +36,23 @@ function tidySense(sense) {
     .trim();
 }
 
-// Map character -> [{reading, senses: [text…]}] in dictionary order, over
-// the entries of one character (by its simplified or traditional form).
+// The senses of single characters, Map character -> [{reading, senses:
+// [text…]}] in dictionary order (by the simplified or traditional form), and
+// the simplified forms of all headwords: {senses, headwords}.
 export function readCedict(file) {
   const text = fs.readFileSync(file, 'utf8');
   const start = text.indexOf('`');
   const end = text.lastIndexOf('`');
   if (start < 0 || end <= start) fail(`${file}: no dictionary text found`);
   const entries = new Map();
+  const headwords = new Set();
   const firstLine = lineAt(text, start);
   for (const [line, number] of inputLines(file, text.slice(start + 1, end))) {
     if (line.startsWith('#') || line.trim() === '') continue;
     const match = /^(\S+) (\S+) \[([^\]]+)\] \/(.*)\/\s*$/.exec(line);
     if (!match) refuseInput(file, firstLine - 1 + number, 'expected "traditional simplified [pinyin] /senses/"');
     const [, traditional, simplified, pinyin, senses] = match;
+    headwords.add(simplified);
     if ([...simplified].length !== 1 && [...traditional].length !== 1) continue;
     const reading = markTone(pinyin);
     if (!reading) continue;
@@ -63,5 +66,5 @@ export function readCedict(file) {
       entries.get(character).push({ reading: normalizeReading(reading), senses: own });
     }
   }
-  return entries;
+  return { senses: entries, headwords };
 }

@@ -37,10 +37,10 @@ export function readRimeDictionary(pkg, file) {
   return table;
 }
 
-// The stroke orders of rime-data-stroke, as digits (h s p n z -> 1 2 3 4 5).
+// The stroke orders of rime-data-stroke, as digits (h s p n z -> 1 2 3 4 5):
+// Map character -> every order given for it, its mainland entries first.
 // The table first gives the forms of Taiwan's standard, then, after a comment
-// saying so, the entries inherited for the mainland's standard forms; a
-// character's mainland entry is taken before its others.
+// saying so, the entries inherited for the mainland's standard forms.
 export function readStrokeOrders(file) {
   debianFile('rime-data-stroke', file);
   const mainlandStart = inputLines(file).find(([line]) => line.startsWith('#') && /inherited/.test(line));
@@ -52,9 +52,10 @@ export function readStrokeOrders(file) {
     // One entry of the table has a digit among its letters: such codes are left out.
     if ([...text].length !== 1 || !/^[hspnz]+$/.test(code)) continue;
     const target = number > mainlandStart[1] ? mainland : others;
-    if (!target.has(text)) target.set(text, [...code].map((c) => digits[c]).join(''));
+    if (!target.has(text)) target.set(text, []);
+    target.get(text).push([...code].map((c) => digits[c]).join(''));
   }
-  for (const [character, order] of others) if (!mainland.has(character)) mainland.set(character, order);
+  for (const [character, orders] of others) mainland.set(character, [...(mainland.get(character) ?? []), ...orders]);
   return mainland;
 }
 

@@ -11,3 +11,9 @@ export const UNIT_CHARACTERS = {
   瓱: { syllables: ['háo', 'wǎ'], sense: 'milliwatt (old one-character form of 毫瓦)' },
   甅: { syllables: ['lí', 'wǎ'], sense: 'centiwatt (old one-character form of 厘瓦)' },
 };
+
+// Stroke totals where Unihan's kTotalStrokes counts a component as Taiwan's
+// standard writes it, not as the mainland does: 衤 has five strokes.
+export const STROKE_TOTALS = {
+  裇: 11,
+};

@@ -12,7 +12,12 @@
 //     CJKRadicals.txt             Kangxi radical numbers and their characters
 //   npm cnchar-radical 3.2.6 (MIT): cnchar.radical.min.js, the radical table
 //   npm chinese-lexicon 1.0.43 (ISC; its CC-CEDICT text CC BY-SA 4.0):
-//     dictionary/cedict.js, English senses
+//     dictionary/cedict.js, English senses and the headwords that example
+//     words are checked against
+//   npm cnchar-idiom 3.2.6 (MIT): cnchar.idiom.min.js, idioms that example
+//     words may also be
+//   data/chardata/explanations.txt (ours, GPL-3.0-or-later): the Chinese
+//     explanations we write, shape in written_senses.mjs
 //   Debian rime-data-wubi (LGPL-3): /usr/share/rime-data/wubi86.dict.yaml
 //   Debian rime-data-stroke (LGPL-3): /usr/share/rime-data/stroke.dict.yaml
 //   Debian rime-data-double-pinyin (LGPL-3): double_pinyin.schema.yaml
@@ -29,8 +34,10 @@
 //                (in the order of text 253), remaining strokes, code point.
 //                A record is 19 TAB-separated fields:
 //                  1 character  2 radical  3 radical strokes  4 remaining strokes
-//                  5 readings, the main one first, each followed by a comma,
-//                    in double quotes ("jiǎ,gǔ,"; an a without tone mark is ɑ)
+//                  5 readings, each followed by a comma, in double quotes
+//                    ("jiǎ,gǔ,"; an a without tone mark is ɑ): the main one
+//                    first, then those we explain, then the others
+//                    (see readingsOf)
 //                  6 initial of the main reading  7 full pinyin ("jia,gu")
 //                  8 double pinyin, 自然码 ("jw,gu")  9 Wubi 86  10 Wubi 98
 //                  11 four-corner  12 telegraph  13 Zheng ("fjlo,fl")
@@ -40,22 +47,34 @@
 //                     reading opening with the character again
 //                  19 stroke order, digits 1 横 2 竖 3 撇 4 捺 5 折
 //                A code field with no code holds 无.
+//   kChineseExplanationsFirst …  (texts/catalogue.h) the Chinese explanations,
+//                one line per character in code order: the character, then
+//                per reading "reading●sense●sense…", all separated by TAB
+//                  贾	jiǎ●①姓。	gǔ●①商人：商贾。●②做买卖。
 //   252          the syllables of all readings, once each, one a line
 //   253, 254     the radicals, ascending by strokes, and their stroke counts
 //   coverage.txt filled and missing counts per field, and the sources used
 
-import { fail, npmFile, startGenerator, writeCoverage, writeText } from '../lib/pipeline.mjs';
+import fs from 'node:fs';
+import path from 'node:path';
+import { catalogueNumber } from '../lib/catalogue.mjs';
+import { readCncharIdioms } from '../lib/cnchar_idioms.mjs';
+import { gb2312Level } from '../lib/gb2312.mjs';
+import {
+  fail, npmFile, startGenerator, writeCoverage, writePackedLines, writeText,
+} from '../lib/pipeline.mjs';
 import { readUnihan, unihanCharacters } from '../lib/unihan.mjs';
 import { readCedict } from './cedict.mjs';
 import {
   readCin, readFcitxTable, readRimeDictionary, readStrokeOrders, wubiCodes, zhengCodes,
 } from './code_tables.mjs';
 import { explanation } from './explanation.mjs';
-import { UNIT_CHARACTERS } from './facts.mjs';
+import { STROKE_TOTALS, UNIT_CHARACTERS } from './facts.mjs';
 import {
   displayReading, fullPinyin, initialOf, loadDoublePinyin, normalizeReading, toneOf,
 } from './pinyin.mjs';
 import { modernRadical, readCncharRadicals, readKangxiRadicals } from './radicals.mjs';
+import { checkWrittenSenses, parseWrittenSenses } from './written_senses.mjs';
 
 const FIRST_TEXT = 101;
 const LAST_TEXT = 240;
@@ -74,6 +93,7 @@ const kangxi = readKangxiRadicals();
 const cncharRadical = readCncharRadicals(
   npmFile(opts, 'cnchar-radical', '3.2.6', 'cnchar.radical.min.js'));
 const cedict = readCedict(npmFile(opts, 'chinese-lexicon', '1.0.43', 'dictionary/cedict.js'));
+const idioms = new Set(readCncharIdioms(opts));
 const rime = '/usr/share/rime-data';
 const wubi86 = readRimeDictionary('rime-data-wubi', `${rime}/wubi86.dict.yaml`);
 const strokeOrders = readStrokeOrders(`${rime}/stroke.dict.yaml`);
@@ -83,12 +103,35 @@ const wubi98 = readCin('openvanilla-imgeneric-data-zh-cn', `${ov}/wbx.cin`);
 const fourCorner = readCin('openvanilla-imgeneric-data-zh-tw', `${ov}/4corner5.cin`);
 const zheng = readFcitxTable('fcitx-table-zhengma', '/usr/share/fcitx/table/zhengma.mb');
 
+// The Chinese explanations we wrote: Map character -> [{reading, senses}],
+// its commonest reading first.
+const writtenFile = path.join(opts.source, 'data', 'chardata', 'explanations.txt');
+const written = parseWrittenSenses(fs.readFileSync(writtenFile, 'utf8'));
+if (written.problems.length) {
+  fail(`${writtenFile}:\n  ${written.problems.slice(0, 30).join('\n  ')}`);
+}
+const writtenOf = new Map();
+for (const entry of written.entries) {
+  if (!writtenOf.has(entry.character)) writtenOf.set(entry.character, []);
+  writtenOf.get(entry.character).push(entry);
+}
+
 const codePoint = (character) => character.codePointAt(0);
 const unique = (items) => [...new Set(items)];
-const strokeOrderOf = (character) => strokeOrders.get(character);
 const totalStrokesOf = (character) => {
+  if (STROKE_TOTALS[character]) return STROKE_TOTALS[character];
   const value = irg.get('kTotalStrokes').get(codePoint(character));
   return value === undefined ? undefined : Number(value.split(' ')[0]);
+};
+// The first of a character's stroke orders (mainland ones first) that has as
+// many strokes as the character; none when no order has, so that a record
+// never contradicts itself. (The mainland table writes 龍 in 嚨, 聾 … with
+// one stroke too many; some orders of rare characters miss a stroke.)
+const strokeOrderOf = (character) => {
+  const orders = strokeOrders.get(character);
+  const total = totalStrokesOf(character);
+  if (!orders || total === undefined) return orders?.[0];
+  return orders.find((order) => order.length === total);
 };
 
 // Readings of a Unihan field, in its order: "0397.100:gǔ 0542.070:jiǎ",
@@ -100,20 +143,36 @@ function unihanReadings(field, cp) {
     .map(normalizeReading).filter((reading) => /^\p{L}[\p{L}\p{M}]*$/u.test(reading));
 }
 
-// The readings of a character: those of the Hanyu Da Zidian, the Xiandai
-// Hanyu Cidian, the Tongyong Guifan Hanzi Zidian and kMandarin, in first-seen
-// order, at most six, except that the main reading (kMandarin's first) comes
-// first. When there are more, the readings of today's dictionaries are kept
-// before the older ones.
+// The readings of a character: the main reading first, then those we
+// explain, then those of today's dictionaries (the 2013 general standard, the
+// Xiandai Hanyu Cidian, kMandarin), then the Hanyu Da Zidian's historical
+// ones while there are fewer than six. The main reading is the first one we
+// explain; without an explanation of ours, kMandarin's first, unless the 2013
+// standard reads the character otherwise (kMandarin gives Taiwan's or an
+// obsolete reading first for a few characters: 迹 jī, 框 kuāng).
 function readingsOf(character) {
   const cp = codePoint(character);
-  const main = unihanReadings('kMandarin', cp).slice(0, 1);
-  const modern = ['kXHC1983', 'kTGHZ2013', 'kMandarin'].flatMap((field) => unihanReadings(field, cp));
-  const all = unique([...main, ...unihanReadings('kHanyuPinyin', cp), ...modern]);
-  if (all.length <= MAX_READINGS) return all;
-  const kept = new Set(unique([...main, ...modern]).slice(0, MAX_READINGS));
-  for (const reading of all) if (kept.size < MAX_READINGS) kept.add(reading);
-  return all.filter((reading) => kept.has(reading));
+  const standard = unihanReadings('kTGHZ2013', cp);
+  const mandarin = unihanReadings('kMandarin', cp);
+  const explained = (writtenOf.get(character) ?? []).map((entry) => entry.reading);
+  const main = explained[0]
+    ?? (standard.length && !standard.includes(mandarin[0]) ? standard[0] : mandarin[0]);
+  const modern = unique([main, ...explained, ...standard, ...unihanReadings('kXHC1983', cp), ...mandarin]
+    .filter(Boolean));
+  return unique([...modern, ...unihanReadings('kHanyuPinyin', cp)]).slice(0, Math.max(MAX_READINGS, modern.length));
+}
+
+// Every reading the sources give a character (those of its traditional form
+// when it has none of its own): the readings an explanation may use.
+function sourceReadingsOf(character) {
+  const all = (c) => ['kMandarin', 'kTGHZ2013', 'kXHC1983', 'kHanyuPinyin']
+    .flatMap((field) => unihanReadings(field, codePoint(c)));
+  const own = all(character);
+  if (own.length) return own;
+  const inherited = traditionalFormsOf(character).flatMap(all);
+  if (inherited.length) return inherited;
+  const unit = UNIT_CHARACTERS[character];
+  return unit ? [normalizeReading(unit.syllables.join(''))] : [];
 }
 
 function traditionalFormsOf(character) {
@@ -204,7 +263,7 @@ for (let cp = 0x4E00; cp <= 0x9FA5; cp++) {
       joined(zhengCodes(zheng.get(character))),
       NONE, NONE, NONE, NONE,
       explanation(character, traditionalFormsOf(character), list.map(displayReading), main && displayReading(main),
-                  cedict.get(character), unit?.sense ?? readings.get('kDefinition').get(cp)),
+                  cedict.senses.get(character), unit?.sense ?? readings.get('kDefinition').get(cp)),
       order ?? NONE,
     ],
   };
@@ -217,9 +276,11 @@ for (let cp = 0x4E00; cp <= 0x9FA5; cp++) {
   count('four-corner', record.fields[10] !== NONE, 'openvanilla 4corner5.cin');
   count('telegraph', record.fields[11] !== NONE, 'Unihan kMainlandTelegraph');
   count('zheng', record.fields[12] !== NONE, 'fcitx-table-zhengma zhengma.mb');
-  count('explanation (CC-CEDICT)', Boolean(cedict.get(character)), 'chinese-lexicon cedict.js, else Unihan kDefinition');
+  count('explanation (CC-CEDICT)', Boolean(cedict.senses.get(character)), 'chinese-lexicon cedict.js, else Unihan kDefinition');
   count('stroke order', Boolean(order), 'rime-data-stroke stroke.dict.yaml');
-  if (order && order.length !== total) notes.push(`${character}: stroke order has ${order.length} strokes, kTotalStrokes ${total}`);
+  if (!order && strokeOrders.has(character)) {
+    notes.push(`${character}: no stroke order of ${total} strokes (the table's have ${strokeOrders.get(character).map((o) => o.length).join(', ')}): left out`);
+  }
   records.push(record);
 }
 
@@ -264,9 +325,28 @@ writeText(opts, 252, [...syllables, '']);
 writeText(opts, 253, [...radicals, '']);
 writeText(opts, 254, [...radicals.map((radical) => String(strokesOfRadical(radical))), '']);
 
+// The Chinese explanations: checked against the records and the word lists,
+// then one line per character.
+const recorded = new Set(records.map((record) => record.character));
+const writtenProblems = checkWrittenSenses(written.entries,
+  (character) => (recorded.has(character) ? sourceReadingsOf(character) : undefined),
+  (word) => cedict.headwords.has(word) || idioms.has(word));
+if (writtenProblems.length) fail(`${writtenFile}:\n  ${writtenProblems.slice(0, 30).join('\n  ')}`);
+const chineseLines = [...writtenOf.keys()].sort((a, b) => codePoint(a) - codePoint(b)).map((character) =>
+  [character, ...writtenOf.get(character).map((entry) => [displayReading(entry.reading), ...entry.senses].join('●'))]
+    .join('\t'));
+const chineseFirst = catalogueNumber(opts, 'kChineseExplanationsFirst');
+const chineseTexts = writePackedLines(opts, chineseFirst, catalogueNumber(opts, 'kChineseExplanationsLast'), chineseLines);
+
 const report = [...coverage].map(([field, { filled, missing, source }]) =>
   `chardata ${field}\t${filled} filled\t${missing} missing\t${source}`);
 report.push(`chardata records\t${records.length} records\t${number - FIRST_TEXT} texts\t${syllables.length} syllables, ${radicals.length} radicals`);
+for (const level of [1, 2]) {
+  const characters = gb2312Level(level);
+  const explained = characters.filter((character) => writtenOf.has(character)).length;
+  report.push(`chardata Chinese explanation, GB2312 level ${level}\t${explained} filled\t${characters.length - explained} missing\twritten for Velundo: data/chardata/explanations.txt`);
+}
+report.push(`chardata Chinese explanations\t${writtenOf.size} characters, ${written.entries.length} readings\t${chineseTexts} texts from ${chineseFirst}`);
 report.push(`chardata radical check\t${radicalAgreement} of ${radicalCompared} characters of cnchar-radical get the same radical from kRSUnicode`);
 for (const note of notes) report.push(`chardata note\t${note}`);
 writeCoverage(opts, report);

@@ -33,8 +33,9 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { catalogueNumber } from '../lib/catalogue.mjs';
+import { readCncharIdioms } from '../lib/cnchar_idioms.mjs';
 import {
-  fail, inputJson, inputLines, lineAt, npmFile, refuseInput, startGenerator, writeCoverage, writeText,
+  fail, inputLines, lineAt, npmFile, refuseInput, startGenerator, writeCoverage, writeText,
 } from '../lib/pipeline.mjs';
 import { compareKeys, initialsOf, markSyllable, sortKey } from './pinyin.mjs';
 
@@ -44,21 +45,6 @@ const IDIOM_SHAPE = /^[\u3400-\u9fff\u{20000}-\u{3134f}]+([，、][\u3400-\u9fff
 
 const opts = startGenerator();
 const require = createRequire(import.meta.url);
-
-// cnchar-idiom keeps its data as JSON.parse('...') literals; the idiom list is
-// the one under "a" whose items are plain idioms (the others index it).
-function cncharIdioms() {
-  const file = npmFile(opts, 'cnchar-idiom', '3.2.6', 'cnchar.idiom.min.js');
-  const script = fs.readFileSync(file, 'utf8');
-  for (const match of script.matchAll(/JSON\.parse\('((?:[^'\\]|\\.)*)'\)/g)) {
-    const data = inputJson(file, match[1].replace(/\\'/g, "'"), lineAt(script, match.index));
-    const list = data?.a;
-    if (Array.isArray(list) && list.length > 0 && list.every((s) => typeof s === 'string' && !s.includes(':'))) {
-      return list;
-    }
-  }
-  fail('cnchar-idiom 3.2.6: no idiom list found in cnchar.idiom.min.js');
-}
 
 // CC-CEDICT entries by simplified form, in file order.
 function cedictEntries() {
@@ -108,7 +94,7 @@ function pinyinProSyllables(idiom) {
 
 const firstText = catalogueNumber(opts, 'kIdiomsFirst');
 const lastText = catalogueNumber(opts, 'kIdiomsLast');
-const cnchar = cncharIdioms();
+const cnchar = readCncharIdioms(opts);
 const cedict = cedictEntries();
 
 const idioms = [];

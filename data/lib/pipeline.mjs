@@ -143,6 +143,27 @@ export function writeText(opts, number, content) {
   fs.writeFileSync(path.join(opts.out, `${number}.txt`), text, 'utf8');
 }
 
+// Writes `lines` (each without its CR LF) into texts first, first + 1, …,
+// as many whole lines a text as fit in 65,535 code units (and at most
+// `perText` lines). Fails when they need texts beyond `last`. Returns the
+// number of texts written.
+export function writePackedLines(opts, first, last, lines, perText = Infinity) {
+  let number = first;
+  for (let i = 0; i < lines.length; number++) {
+    if (number > last) fail(`${lines.length} lines need more texts than ${first}-${last}`);
+    let text = '';
+    let taken = 0;
+    while (i + taken < lines.length && taken < perText && text.length + lines[i + taken].length + 2 <= 65535) {
+      text += lines[i + taken] + '\r\n';
+      taken++;
+    }
+    if (taken === 0) fail(`line ${i + 1} for text ${number} is longer than a text holds`);
+    writeText(opts, number, text);
+    i += taken;
+  }
+  return number - first;
+}
+
 // Writes the set's coverage report: one line per field, e.g.
 // "wubi86	20890 filled	12 missing	rime-data-wubi wubi86.dict.yaml".
 export function writeCoverage(opts, lines) {

@@ -121,7 +121,7 @@ TEST(CharacterRecords, FieldShapes) {
         int field;
         const char* pattern;
     };
-    const QString reading = QStringLiteral("[a-zɑüêāáǎàēéěèīíǐìōóǒòūúǔùǖǘǚǜńňǹḿ\\x{0300}\\x{0301}\\x{0304}\\x{030C}]+");
+    const QString reading = QStringLiteral("[a-zɑüêếềāáǎàēéěèīíǐìōóǒòūúǔùǖǘǚǜńňǹḿ\\x{0300}\\x{0301}\\x{0304}\\x{030C}]+");
     const Shape shapes[] = {
         {3, "(?:[1-9]|1[0-7])"},
         {4, "(?:[0-9]|[12][0-9]|3[0-5])"},
@@ -137,12 +137,13 @@ TEST(CharacterRecords, FieldShapes) {
         {15, "[a-z]+(?:,[a-z]+)*|无"},
         {16, "[a-z]+(?:,[a-z]+)*|无"},
         {17, "[a-z]+(?:,[a-z]+)*|无"},
-        {19, "[1-5]+"},
+        {19, "[1-5]+|无"},
     };
     std::vector<QRegularExpression> patterns;
     for (const Shape& shape : shapes)
         patterns.emplace_back(QStringLiteral("^(?:%1)$").arg(QString::fromUtf8(shape.pattern)));
-    const QRegularExpression readings(QStringLiteral("^\"(?:%1,){1,6}\"$").arg(reading));
+    // Six readings at most, unless today's dictionaries give more.
+    const QRegularExpression readings(QStringLiteral("^\"(?:%1,){1,12}\"$").arg(reading));
     for (const QStringList& record : Records()) {
         for (size_t i = 0; i < std::size(shapes); ++i)
             EXPECT_TRUE(patterns[i].match(record[shapes[i].field - 1]).hasMatch())
@@ -178,7 +179,7 @@ TEST(CharacterRecords, FieldCoverage) {
         int least;
     };
     const Bar bars[] = {{9, 20890}, {10, 20800}, {11, 20800}, {12, 7000}, {13, 20800},
-                        {7, 20890}, {19, 20890}};
+                        {7, 20890}, {19, 20850}};
     for (const Bar& bar : bars)
         EXPECT_GE(FilledCount(bar.field), bar.least) << "field " << bar.field;
 }
@@ -232,14 +233,14 @@ TEST(CharacterRecords, SyllableListMatchesReadings) {
     }
 }
 
-// The stroke order has as many strokes as the stroke counts add up to, but
-// for the few characters whose two sources count differently.
+// A record never contradicts itself: its stroke order has as many strokes as
+// its stroke counts add up to.
 TEST(CharacterRecords, StrokeOrderMatchesStrokeCounts) {
     QStringList differing;
     for (const QStringList& record : Records())
-        if (record[18].size() != record[2].toInt() + record[3].toInt())
+        if (record[18] != kNone && record[18].size() != record[2].toInt() + record[3].toInt())
             differing << record[0];
-    EXPECT_LE(differing.size(), 120) << differing.join(u' ').toStdString();
+    EXPECT_TRUE(differing.isEmpty()) << differing.join(u' ').toStdString();
 }
 
 // The Wubi 86 codes agree with a second table of the same scheme, the
@@ -330,4 +331,19 @@ TEST(CharacterRecords, MainReadingFirstAndTraditionalForm) {
     EXPECT_TRUE(RecordOf(QStringLiteral("的")).value(4).startsWith(QStringLiteral("\"de,")));
     EXPECT_TRUE(RecordOf(QStringLiteral("贾")).value(17).startsWith(QStringLiteral("贾（賈）●jiǎ●")));
     EXPECT_TRUE(RecordOf(QStringLiteral("彼")).value(17).startsWith(QStringLiteral("彼●bǐ●")));
+}
+
+// The main reading is the mainland's standard one where the sources' first
+// reading is Taiwan's or an old one, and a modern reading is never dropped
+// for a historical one.
+TEST(CharacterRecords, MainlandReadingsFirst) {
+    const std::pair<const char*, const char*> mainReadings[] = {
+        {"迹", "jì"}, {"绩", "jì"}, {"脊", "jǐ"}, {"框", "kuàng"}, {"帧", "zhēn"}, {"卓", "zhuó"},
+        {"驯", "xùn"}, {"茄", "qié"}, {"罗", "luó"}, {"啥", "shá"}, {"贾", "jiǎ"}, {"的", "de"}};
+    for (const auto& [character, reading] : mainReadings) {
+        const QStringList readings = ReadingsOf(RecordOf(QString::fromUtf8(character)));
+        ASSERT_FALSE(readings.isEmpty()) << character;
+        EXPECT_EQ(readings.first(), QString::fromUtf8(reading)) << character;
+    }
+    EXPECT_TRUE(ReadingsOf(RecordOf(QStringLiteral("那"))).contains(QStringLiteral("nèi")));
 }

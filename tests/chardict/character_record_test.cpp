@@ -76,6 +76,36 @@ TEST(FormatCharacterRecord, UnfiledCharacterWithTwoReadings) {
     EXPECT_EQ(lines.last(), "部首输入：无\t区位码：856A");
 }
 
+// A Chinese explanation comes first, reading by reading, then the English
+// senses of the record on one line.
+TEST(FormatCharacterRecord, ChineseExplanationFirst) {
+    std::map<int, QString> texts = TwoRecords(QStringLiteral(
+        "丁\t一\t1\t1\t\"dīng,\"\td\tding\tdy\tsgh\tsgh\t10200\t0002\tai\t无\t无\t无\t无\t丁\t12"));
+    texts[catalogue::kChineseExplanationsFirst] =
+        Lines({"贾\tjiǎ●①姓。\tgǔ●①商人：商贾。●②做买卖。", "丁\tdīng●①成年男子：壮丁。"});
+    FixtureTable fixture(texts);
+    EXPECT_TRUE(Characters().problems().isEmpty()) << Characters().problems().join(u'\n').toStdString();
+
+    QStringList lines = RecordLines(FormatCharacterRecord(u"贾"));
+    EXPECT_EQ(lines.mid(9, 14), QStringList({"    贾", "    （賈）", "    jiǎ", "    ①姓。", "    ", "    贾",
+                                             "    gǔ", "    ①商人：商贾。", "    ②做买卖。", "    ",
+                                             "    英文：jiǎ 姓。", "    ", "    ", "汉字输入法编码："}));
+    // A record whose explanation field holds no senses shows no English line.
+    lines = RecordLines(FormatCharacterRecord(u"丁"));
+    EXPECT_EQ(lines.mid(9, 5), QStringList({"    丁", "    ", "    dīng", "    ①成年男子：壮丁。", "    "}));
+    EXPECT_EQ(lines[14], "    ");
+    EXPECT_EQ(lines[15], "汉字输入法编码：");
+    EXPECT_EQ(RecordLines(FormatCharacterRecord(u"卝")).mid(9, 4),
+              QStringList({"    卝", "    ", "    guàn", "    古代儿童将头发束成两角的样子。"}));
+}
+
+TEST(CombinedExplanation, EnglishSensesOnOneLine) {
+    EXPECT_EQ(CombinedExplanation(u"贾", u"贾（賈）●jiǎ●surname Jia●●贾●gǔ●merchant●to buy●●", u"jiǎ●①姓。"),
+              QStringLiteral("贾（賈）●jiǎ●①姓。●●英文：jiǎ surname Jia / gǔ merchant; to buy●●"));
+    EXPECT_EQ(CombinedExplanation(u"丁", u"丁", u"dīng●①成年男子。"), QStringLiteral("丁●dīng●①成年男子。●●"));
+    EXPECT_EQ(CombinedExplanation(u"丁", u"丁●dīng●man●●", u""), QStringLiteral("丁●dīng●man●●"));
+}
+
 TEST(FormatCharacterRecord, StrokeOrderWithOtherCharacters) {
     FixtureTable fixture(TwoRecords(QString(kJiaLine).replace(QStringLiteral("贾"), QStringLiteral("丂")).replace(QStringLiteral("1252212534"), QStringLiteral("1x5？2"))));
     EXPECT_TRUE(FormatCharacterRecord(u"丂").contains(QStringLiteral("\r\n笔顺：横折竖\r\n")));

@@ -119,3 +119,31 @@ TEST_F(RealCharacterData, EveryCharacterIsReachedByItsStrokes) {
                         .contains(character(n))) << n;
     }
 }
+
+// Every character of GB2312 level 1 (codes B0A1–D7F9) shows a Chinese
+// explanation: its record text holds the first sense, "①…", of each reading
+// we explain, and the main reading of the record is the first of them.
+TEST_F(RealCharacterData, EveryLevelOneCharacterShowsAChineseExplanation) {
+    int levelOne = 0;
+    QStringList without;
+    for (char32_t c = 0x4E00; c <= 0x9FFF; ++c) {
+        const quint16 code = GbkCode(c);
+        if (code < 0xB0A1 || code > 0xD7F9 || (code & 0xFF) < 0xA1 || (code & 0xFF) > 0xFE)
+            continue;
+        ++levelOne;
+        const QString character = QString::fromUcs4(&c, 1);
+        const std::optional<int> record = FindCharacterRecord(character);
+        ASSERT_TRUE(record) << character.toStdString();
+        const QStringView chinese = table().chineseExplanation(*record);
+        if (chinese.isEmpty()) {
+            without << character;
+            continue;
+        }
+        const QString text = FormatCharacterRecord(character);
+        EXPECT_TRUE(text.contains(QStringLiteral("\r\n    ①"))) << character.toStdString();
+        const QStringView mainReading = table().field(*record, kReadings).split(u',').first();
+        EXPECT_TRUE(chinese.startsWith(mainReading.toString() + u'●')) << character.toStdString();
+    }
+    EXPECT_EQ(levelOne, 3755);
+    EXPECT_TRUE(without.isEmpty()) << without.size() << " without: " << without.mid(0, 50).join(u' ').toStdString();
+}
