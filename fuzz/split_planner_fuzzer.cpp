@@ -49,8 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::optional<QByteArray> merge = EncodeGbk(MergeFileText(name, plan.count));
         Check(merge.has_value());
         Check(MergedPieceCount(name, *merge) == plan.count);
-        for (const QString& line : MergeLines(name, plan.count))
-            Check(line.size() <= kLongestMergeLine);
+        // A line holds at least one piece: only names far longer than a file
+        // system allows make one too long.
+        if (3 * (name.size() + 8) < kLongestMergeLine) {
+            for (const QString& line : MergeLines(name, plan.count))
+                Check(line.size() <= kLongestMergeLine);
+        }
         ShownReport(SplitReport(name, bySize ? SplitMode::BySize : SplitMode::ByCount, number, plan));
     }
     return 0;

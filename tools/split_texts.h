@@ -51,7 +51,8 @@ inline constexpr qsizetype kLongestMergeLine = 8000;
 // The lines of the merge file. The first is "COPY/b " + the piece names
 // joined by "+" + " " + the source name; when all pieces do not fit on a line
 // of kLongestMergeLine characters, further lines append the rest to the file
-// built so far: "COPY/b " + source + "+" + more pieces + " " + source. Names
+// built so far: "COPY/b " + source + "+" + more pieces + " " + source (each
+// line holds one piece at least, should the names alone pass the limit). Names
 // holding a space or another character that the command interpreter would
 // read as syntax are quoted; "%" is doubled.
 QStringList MergeLines(const QString& sourceName, qint64 pieceCount);

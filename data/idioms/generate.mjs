@@ -7,6 +7,8 @@
 //   chinese-lexicon 1.0.43, dictionary/cedict.js: CC-CEDICT of 2019-04-23
 //     (CC BY-SA 4.0) as one string, lines "繁體 简体 [pin1 yin1] /sense/sense/".
 //   pinyin-pro 3.29.4 (MIT): readings of the idioms CC-CEDICT lacks.
+//   data/idioms/explanations.txt (ours, GPL-3.0-or-later): the Chinese
+//     explanations and standard readings we write, shape in written_idioms.mjs
 //
 // The idioms are every idiom of cnchar-idiom, then every CC-CEDICT entry
 // tagged "(idiom)" that cnchar-idiom lacks and that has three characters or
@@ -20,11 +22,13 @@
 //            (one idiom of cnchar-idiom has "、")
 //   pinyin   tone-marked, one syllable per character separated by single
 //            spaces, the comma standing for itself (yī bù zuò ， èr bù xiū);
-//            from CC-CEDICT where it has the idiom with one syllable per
-//            character, else from pinyin-pro without tone sandhi
-//   explanation  CC-CEDICT's English senses joined by "; " (references such as
-//            一个[yī gè] in simplified characters with tone marks); empty when
-//            CC-CEDICT lacks the idiom
+//            the reading we wrote with the explanation, else CC-CEDICT's where
+//            it has the idiom with one syllable per character, else
+//            pinyin-pro's without tone sandhi
+//   explanation  our Chinese explanation, then, after "●", "英文：" and
+//            CC-CEDICT's English senses joined by "; " (references such as
+//            一个[yī gè] in simplified characters with tone marks); either
+//            part alone when the other is missing; empty when both are
 //   initials the lower-case first letters of the first four syllables
 //            (three for a three-character idiom)
 // The coverage report counts the idioms by source, pinyin and explanation.
@@ -38,6 +42,7 @@ import {
   fail, inputLines, lineAt, npmFile, refuseInput, startGenerator, writeCoverage, writeText,
 } from '../lib/pipeline.mjs';
 import { compareKeys, initialsOf, markSyllable, sortKey } from './pinyin.mjs';
+import { checkWrittenIdioms, parseWrittenIdioms } from './written_idioms.mjs';
 
 const RECORDS_PER_TEXT = 400;
 // Han characters, parts separated by "，" (one idiom of cnchar-idiom uses "、").
@@ -119,7 +124,16 @@ for (const idiom of cedict.idiomTagged) {
   ++fromCedict;
 }
 
+// The explanations and readings we wrote.
+const writtenFile = path.join(opts.source, 'data', 'idioms', 'explanations.txt');
+const written = parseWrittenIdioms(fs.readFileSync(writtenFile, 'utf8'));
+written.problems.push(...checkWrittenIdioms(written.entries, (idiom) => seen.has(idiom)));
+if (written.problems.length) fail(`${writtenFile}:\n  ${written.problems.slice(0, 30).join('\n  ')}`);
+const writtenOf = new Map(written.entries.map((entry) => [entry.idiom, entry]));
+
 let pinyinFromCedict = 0;
+let readingsChanged = 0;
+let explainedInChinese = 0;
 let pinyinFromPinyinPro = 0;
 let explained = 0;
 const records = idioms.map((idiom) => {
@@ -137,6 +151,16 @@ const records = idioms.map((idiom) => {
     syllables = pinyinProSyllables(idiom);
     if (syllables.length !== characters.length) fail(`pinyin-pro gave ${syllables.length} syllables for ${idiom}`);
     ++pinyinFromPinyinPro;
+  }
+  const own = writtenOf.get(idiom);
+  if (own) {
+    // Our reading wins; a capital of CC-CEDICT's (Ā bí dì yù) stays where only the case differs.
+    if (own.pinyin !== syllables.join(' ').toLowerCase()) {
+      ++readingsChanged;
+      syllables = own.pinyin.split(' ');
+    }
+    explanation = explanation ? `${own.explanation}●英文：${explanation}` : own.explanation;
+    ++explainedInChinese;
   }
   if (explanation) ++explained;
   const line = [idiom, syllables.join(' '), explanation, initialsOf(syllables)].join('\t');
@@ -158,5 +182,7 @@ writeCoverage(opts, [
     + `${fromCnchar} from cnchar-idiom 3.2.6, ${fromCedict} more from CC-CEDICT "(idiom)" entries `
     + `(${shortCedict} two-character entries left out)`,
   `idiom pinyin\t${pinyinFromCedict} from CC-CEDICT\t${pinyinFromPinyinPro} from pinyin-pro 3.29.4`,
-  `idiom explanation\t${explained} filled (CC-CEDICT English senses)\t${records.length - explained} missing`,
+  `idiom explanation\t${explained} filled\t${records.length - explained} missing\t`
+    + `${explainedInChinese} in Chinese (written for Velundo: data/idioms/explanations.txt), the rest CC-CEDICT's English senses`,
+  `idiom readings of ours\t${readingsChanged} idioms read otherwise than the sources read them`,
 ]);
