@@ -17,3 +17,12 @@ export const UNIT_CHARACTERS = {
 export const STROKE_TOTALS = {
   裇: 11,
 };
+
+// Radical forms that Unihan reads without a tone: they are read as the
+// characters they stand for.
+export const RADICAL_FORM_READINGS = {
+  扌: 'shǒu',
+  艹: 'cǎo',
+  忄: 'xīn',
+  氵: 'shuǐ',
+};

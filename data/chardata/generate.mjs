@@ -69,7 +69,7 @@ import {
   readCin, readFcitxTable, readRimeDictionary, readStrokeOrders, wubiCodes, zhengCodes,
 } from './code_tables.mjs';
 import { explanation } from './explanation.mjs';
-import { STROKE_TOTALS, UNIT_CHARACTERS } from './facts.mjs';
+import { RADICAL_FORM_READINGS, STROKE_TOTALS, UNIT_CHARACTERS } from './facts.mjs';
 import {
   displayReading, fullPinyin, initialOf, loadDoublePinyin, normalizeReading, toneOf,
 } from './pinyin.mjs';
@@ -137,6 +137,8 @@ const strokeOrderOf = (character) => {
 // Readings of a Unihan field, in its order: "0397.100:gǔ 0542.070:jiǎ",
 // "10802.040:jiǎ,gǔ" and "jiǎ gǔ" all give [gǔ, jiǎ] / [jiǎ, gǔ].
 function unihanReadings(field, cp) {
+  const form = RADICAL_FORM_READINGS[String.fromCodePoint(cp)];
+  if (form) return field === 'kMandarin' ? [form] : [];
   const value = readings.get(field).get(cp);
   if (!value) return [];
   return value.split(' ').flatMap((item) => item.slice(item.indexOf(':') + 1).split(','))
