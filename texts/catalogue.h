@@ -46,6 +46,9 @@ inline constexpr int kRegionsLast = 449;
 inline constexpr int kReadingsFirst = 450;
 inline constexpr int kReadingsLast = 461;
 
+// The elements of the periodic table, one record a line.
+inline constexpr int kElements = 470;
+
 // Idioms, 400 a text, as many texts as the data needs.
 inline constexpr int kIdiomsFirst = 501;
 inline constexpr int kIdiomsLast = 999;

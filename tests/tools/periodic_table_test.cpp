@@ -76,7 +76,7 @@ TEST(SplitElementRecord, CutsTheEightFields) {
     EXPECT_EQ(francium.shells, QStringLiteral("2,8,18,32,18,8,1"));
     EXPECT_EQ(francium.outerConfiguration, QStringLiteral("7s1"));
     EXPECT_EQ(francium.meltingPoint, QStringLiteral("27"));
-    EXPECT_EQ(francium.boilingPoint, QStringLiteral("677"));
+    EXPECT_EQ(francium.boilingPoint, QStringLiteral("N/A"));
 
     const ElementFields hydrogen = SplitElementRecord(QStringLiteral("Hydrogen,氢,1,1.0079,1/1s1,-259.1,-252.87,H"));
     EXPECT_EQ(hydrogen.shells, QStringLiteral("1"));
@@ -109,6 +109,31 @@ TEST(ElementTable, RecordsAreConsistent) {
     EXPECT_EQ(numbers.size(), ElementTable().size());
     EXPECT_EQ(*numbers.begin(), 1);
     EXPECT_EQ(*numbers.rbegin(), int(ElementTable().size()));
+}
+
+// Today's values: IUPAC's abridged atomic weights, valence configurations as
+// Chinese textbooks write them, melting points of PubChem.
+TEST(ElementTable, CurrentValues) {
+    const struct {
+        const char* symbol;
+        const char* weight;
+        const char* valence;
+        const char* melting;
+    } cases[] = {
+        {"Fe", "55.845", "3d6 4s2", "1538"},      {"Cr", "51.996", "3d5 4s1", "1907"},
+        {"Cu", "63.546", "3d10 4s1", "1084.62"}, {"Pd", "106.42", "4d10", "1554.9"},
+        {"Ce", "140.12", "4f1 5d1 6s2", "798"},  {"Th", "232.04", "6d2 7s2", "1750"},
+        {"Ar", "39.95", "3s2 3p6", "-189.3"},   {"Pb", "207.2", "6s2 6p2", "327.46"},
+        {"Tc", "(97)", "4d5 5s2", "2157"},        {"Og", "(294)", "7s2 7p6", "N/A"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> record = FindElement(QString::fromUtf8(c.symbol));
+        ASSERT_TRUE(record) << c.symbol;
+        const ElementFields fields = SplitElementRecord(*record);
+        EXPECT_EQ(fields.atomicMass, QString::fromUtf8(c.weight)) << c.symbol;
+        EXPECT_EQ(fields.outerConfiguration, QString::fromUtf8(c.valence)) << c.symbol;
+        EXPECT_EQ(fields.meltingPoint, QString::fromUtf8(c.melting)) << c.symbol;
+    }
 }
 
 TEST(ElementTable, SpellingsAndNames) {
