@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include "texts/embedded_texts.h"
+
 #include <QtTest>
 
 using namespace velundo;
@@ -39,6 +41,7 @@ private:
 
 private Q_SLOTS:
     void initTestCase() {
+        InstallEmbeddedTexts();
         InstallFontSubstitutions();
         SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
     }
@@ -74,13 +77,13 @@ private Q_SLOTS:
     void pointingAtACellShowsItsElement() {
         withScreen([](SubScreen* screen) {
             pointAt(cell(screen, 6));
-            QCOMPARE(shown(screen), (QStringList{"Carbon", "碳", "6", "12.011", "2,4", "2p2", "3500", "4827"}));
+            QCOMPARE(shown(screen), (QStringList{"Carbon", "碳", "6", "12.011", "2,4", "2s2 2p2", "3550", "3825"}));
             pointAt(cell(screen, 17));
             QCOMPARE(shown(screen)[0], QStringLiteral("Chlorine"));
             pointAt(cell(screen, 20));
             QCOMPARE(shown(screen)[0], QStringLiteral("Calcium"));
             pointAt(cell(screen, 73));   // francium, element 87
-            QCOMPARE(shown(screen), (QStringList{"Francium", "钫", "87", "(223)", "2,8,18,32,18,8,1", "7s1", "27", "677"}));
+            QCOMPARE(shown(screen), (QStringList{"Francium", "钫", "87", "(223)", "2,8,18,32,18,8,1", "7s1", "27", "N/A"}));
 
             // Legend and empty cells change nothing.
             for (int index : {0, 119, 120, 121, 122}) {
