@@ -6,7 +6,9 @@
 #include "shell/screens.h"
 #include "shell/sub_screen.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -26,6 +28,16 @@ private:
     static QPushButton* button(SubScreen* screen, const char* name) {
         return screen->findChild<QPushButton*>(QString::fromLatin1(name));
     }
+
+    // Chooses the law from the keyboard: down `steps` rows from the law in force.
+    static void chooseLaw(SubScreen* screen, int steps) {
+        auto* laws = screen->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        laws->setFocus();
+        for (int step = 0; step < steps; ++step)
+            QTest::keyClick(laws, Qt::Key_Down);
+    }
+    static constexpr int k2011 = 1;
+    static constexpr int k2006 = 2;
 
 private Q_SLOTS:
     void initTestCase() {
@@ -55,6 +67,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::newRow("income") << QStringLiteral("Text1");
         QTest::newRow("threshold") << QStringLiteral("Text2");
+        QTest::newRow("insurance") << QStringLiteral("Text3");
+        QTest::newRow("deductions") << QStringLiteral("Text4");
+        QTest::newRow("bonus") << QStringLiteral("Text5");
     }
     void keyFilterLetsOnlyDigitsIn() {
         QFETCH(QString, name);
@@ -94,6 +109,7 @@ private Q_SLOTS:
         QFETCH(QString, threshold);
         QFETCH(QString, message);
         withScreen([&](SubScreen* screen) {
+            chooseLaw(screen, k2006);
             box(screen, "Text2")->clear();
             QTest::keyClicks(box(screen, "Text2"), threshold);
             QTest::keyClicks(box(screen, "Text1"), income);
@@ -120,6 +136,7 @@ private Q_SLOTS:
         QFETCH(QString, threshold);
         QFETCH(QString, focus);
         withScreen([&](SubScreen* screen) {
+            chooseLaw(screen, k2006);
             box(screen, "Text1")->setText(income);
             box(screen, "Text2")->setText(threshold);
             const SeenMessage seen = AnswerMessageBox([&] { QTest::mouseClick(button(screen, "Command1"), Qt::LeftButton); });
@@ -127,6 +144,42 @@ private Q_SLOTS:
             QCOMPARE(seen.title, QStringLiteral("Velundo"));
             QVERIFY(!seen.text.contains(QStringLiteral("应缴")));
             QCOMPARE(screen->focusWidget()->objectName(), focus);
+        });
+    }
+
+    // The screen opens on the law in force: the year's withholding month by
+    // month, the bonus taxed on its own.
+    void computesTheYearUnderTheLawInForce() {
+        withScreen([](SubScreen* screen) {
+            auto* laws = screen->findChild<QComboBox*>(QStringLiteral("Combo1"));
+            QCOMPARE(laws->currentText(), QStringLiteral("2019年起（现行）"));
+            QCOMPARE(laws->count(), 3);
+            QVERIFY(!box(screen, "Text2")->isVisible());
+            QVERIFY(box(screen, "Text3")->isVisible() && box(screen, "Text4")->isVisible());
+            auto* results = screen->findChild<QPlainTextEdit*>(QStringLiteral("Text6"));
+            QVERIFY(results->toPlainText().contains(QStringLiteral("子女教育")));
+
+            QTest::keyClicks(box(screen, "Text1"), QStringLiteral("10000"));
+            QTest::mouseClick(button(screen, "Command1"), Qt::LeftButton);
+            QVERIFY(results->toPlainText().contains(QStringLiteral("1月\t预扣 150\t到手 9850\n")));
+            QVERIFY(results->toPlainText().contains(QStringLiteral("8月\t预扣 430\t")));
+            QVERIFY(results->toPlainText().endsWith(QStringLiteral("全年预扣合计 3480")));
+
+            QTest::keyClicks(box(screen, "Text5"), QStringLiteral("36001"));
+            QTest::mouseClick(button(screen, "Command1"), Qt::LeftButton);
+            QVERIFY(results->toPlainText().endsWith(QStringLiteral("年终奖税额 3390.1\t税后 32610.9")));
+        });
+    }
+
+    void computesUnderThe2011Law() {
+        withScreen([](SubScreen* screen) {
+            chooseLaw(screen, k2011);
+            QVERIFY(!box(screen, "Text2")->isVisible() && box(screen, "Text3")->isVisible());
+            QVERIFY(!box(screen, "Text4")->isVisible());
+            QTest::keyClicks(box(screen, "Text1"), QStringLiteral("6000"));
+            QTest::keyClicks(box(screen, "Text3"), QStringLiteral("1000"));
+            const SeenMessage seen = AnswerMessageBox([&] { QTest::mouseClick(button(screen, "Command1"), Qt::LeftButton); });
+            QCOMPARE(seen.text, QStringLiteral("应缴个人所得税额=45元"));
         });
     }
 
