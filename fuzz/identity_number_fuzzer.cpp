@@ -16,12 +16,12 @@ using fuzz::Check;
 // typed number, region, year, month, day and sex of the generator.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint64_t settings = fuzz::TakeNumber(data, size, 3);
-    const int currentYear = 1900 + int(settings % 300);
+    const QDate today = QDate(1900, 1, 1).addDays(qint64(settings % (300 * 366)));
     const int count = int((settings >> 9) % 600);
     const std::vector<QString> pieces = fuzz::FuzzTexts(data, size, 6);
     const QString& typed = pieces[0];
 
-    const IdCheck check = CheckIdNumber(typed, currentYear);
+    const IdCheck check = CheckIdNumber(typed, today);
     if (check.valid())
         Check(CompleteIdNumber(typed) == typed);
     const IdUpgrade upgrade = UpgradeIdNumber(typed);
@@ -33,11 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LengthNote(typed.size());
 
     const auto field = [&](size_t i) { return i < pieces.size() ? pieces[i] : QString(); };
-    const IdBatch batch = GenerateIdNumbers(field(1), field(2), field(3), field(4), field(5), count, currentYear);
+    const IdBatch batch = GenerateIdNumbers(field(1), field(2), field(3), field(4), field(5), count, today);
     if (batch.refusal.isEmpty()) {
         for (const QString& line : batch.output.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
             if (line != kIdRefused)
-                Check(CheckIdNumber(line, currentYear).valid());
+                Check(CheckIdNumber(line, today).valid());
         }
     }
     (void)upgrade;

@@ -13,25 +13,25 @@ bool IsDigits(const QString& text, int length) {
            && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-bool IsBirthDate(const QString& year, const QString& month, const QString& day, int currentYear) {
+bool IsBirthDate(const QString& year, const QString& month, const QString& day, QDate today) {
     if (!IsDigits(year, 4) || !IsDigits(month, 2) || !IsDigits(day, 2))
         return false;
     const QDate date(year.toInt(), month.toInt(), day.toInt());
-    return date.isValid() && date.year() >= 1900 && date.year() <= currentYear;
+    return date.isValid() && date.year() >= 1900 && date <= today;
 }
 
 }  // namespace
 
 IdBatch GenerateIdNumbers(const QString& region, const QString& year, const QString& month,
-                          const QString& day, const QString& sex, int count, int currentYear) {
+                          const QString& day, const QString& sex, int count, QDate today) {
     IdBatch batch;
     if (!IsDigits(region, 6)) {
         batch.refusal = QStringLiteral("输入归属地代码输入有误，归属地代码(6位数字)可以在上面身份证归属地查询功能中查出，请重新输入");
         return batch;
     }
-    if (!IsBirthDate(year, month, day, currentYear)) {
-        batch.refusal = QStringLiteral("出生日期有误：请选择%1年至%2年之间实际存在的日期（年4位，月和日各2位）")
-                            .arg(1900).arg(currentYear);
+    if (!IsBirthDate(year, month, day, today)) {
+        batch.refusal = QStringLiteral("出生日期有误：请选择1900年1月1日至今天（%1）之间实际存在的日期（年4位，月和日各2位）")
+                            .arg(today.toString(QStringLiteral("yyyy年M月d日")));
         return batch;
     }
     if (count < 1 || count > kMaxIdBatch) {

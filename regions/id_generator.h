@@ -26,9 +26,8 @@ struct IdBatch {
 // (anything else: female). Sequence numbers run 001, 003, … for men and
 // 002, 004, … for women; one that needs four digits gives the line "错误".
 // Refuses a region that is not six digits, a date that does not exist or
-// lies outside 1900 … currentYear, and a count outside 1 … kMaxIdBatch.
+// lies outside 1900-01-01 … `today`, and a count outside 1 … kMaxIdBatch.
 IdBatch GenerateIdNumbers(const QString& region, const QString& year, const QString& month,
-                          const QString& day, const QString& sex, int count,
-                          int currentYear = CurrentYear());
+                          const QString& day, const QString& sex, int count, QDate today = Today());
 
 }  // namespace velundo

@@ -13,9 +13,9 @@ constexpr std::array<int, 17> kWeights = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 1
 constexpr std::array<char16_t, 11> kCheckCharacters = {u'1', u'0', u'X', u'9', u'8', u'7',
                                                         u'6', u'5', u'4', u'3', u'2'};
 
-int& YearOverride() {
-    static int year = 0;
-    return year;
+QDate& TodayOverride() {
+    static QDate today;
+    return today;
 }
 
 bool AllDigits(QStringView text) {
@@ -38,11 +38,13 @@ bool IsDate(int year, int month, int day) { return QDate(year, month, day).isVal
 
 }  // namespace
 
-int CurrentYear() {
-    return YearOverride() ? YearOverride() : QDate::currentDate().year();
-}
+QDate Today() { return TodayOverride().isValid() ? TodayOverride() : QDate::currentDate(); }
 
-void SetCurrentYear(int year) { YearOverride() = year; }
+void SetToday(QDate today) { TodayOverride() = today; }
+
+int CurrentYear() { return Today().year(); }
+
+void SetCurrentYear(int year) { SetToday(year ? QDate(year, 12, 31) : QDate()); }
 
 QString LengthNote(qsizetype characters) {
     return QStringLiteral("已输入%1位号码").arg(characters);
@@ -71,7 +73,7 @@ QString CompleteIdNumber(QStringView text) {
     return kIdRefused;
 }
 
-IdCheck CheckIdNumber(QStringView text, int currentYear) {
+IdCheck CheckIdNumber(QStringView text, QDate today) {
     IdCheck check;
     if (IsBlankInput(text))
         return check;
@@ -81,9 +83,8 @@ IdCheck CheckIdNumber(QStringView text, int currentYear) {
         return check;
     // CompleteIdNumber has made sure that positions 1-17 are digits.
     const bool valid = CompleteIdNumber(text) != kIdRefused && [&] {
-        const int year = Number(text.mid(6, 4));
-        return year >= 1900 && year <= currentYear
-            && IsDate(year, Number(text.mid(10, 2)), Number(text.mid(12, 2)));
+        const QDate born(Number(text.mid(6, 4)), Number(text.mid(10, 2)), Number(text.mid(12, 2)));
+        return born.isValid() && born.year() >= 1900 && born <= today;
     }();
     if (!valid) {
         check.verdict = kIdWrong;

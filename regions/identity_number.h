@@ -3,6 +3,7 @@
 
 #include "regions/input_text.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringView>
 
@@ -18,8 +19,11 @@ inline const QString kIdValid = QStringLiteral("号码正确，通过验证");
 inline const QString kIdWrong = QStringLiteral("此身份证号码有误！");
 inline const QString kIdUpgradeRefused = QStringLiteral("该15位号本身有误");
 
-// The year of the system clock: birth years run up to it. Tests set their own
-// year with SetCurrentYear(year); 0 gives the clock back.
+// Today's date by the system clock: birth dates run up to it. Tests set their
+// own day with SetToday(date), or the last day of a year with
+// SetCurrentYear(year); a null date or 0 gives the clock back.
+QDate Today();
+void SetToday(QDate today);
 int CurrentYear();
 void SetCurrentYear(int year);
 
@@ -46,7 +50,8 @@ struct IdCheck {
     QString sex;         // "性别：男"
     bool valid() const { return verdict == kIdValid; }
 };
-IdCheck CheckIdNumber(QStringView text, int currentYear = CurrentYear());
+// A birth date must lie between 1900-01-01 and `today`.
+IdCheck CheckIdNumber(QStringView text, QDate today = Today());
 
 // What the upgrade field shows: the length note, and for 15 characters the
 // 18-character number ("该号的18位号为：…") or kIdUpgradeRefused.

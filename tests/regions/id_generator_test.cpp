@@ -8,7 +8,7 @@ using namespace velundo;
 
 namespace {
 
-constexpr int kThisYear = 2030;
+const QDate kToday(2030, 6, 15);
 
 QStringList Lines(const IdBatch& batch) {
     EXPECT_TRUE(batch.output.endsWith(QStringLiteral("\r\n")));
@@ -20,10 +20,10 @@ QStringList Lines(const IdBatch& batch) {
 QString Sequence(const QString& number) { return number.mid(14, 3); }
 
 TEST(GenerateIdNumbersTest, MakesTheExampleBatches) {
-    const IdBatch men = GenerateIdNumbers("420821", "1975", "01", "01", "男", 2, kThisYear);
+    const IdBatch men = GenerateIdNumbers("420821", "1975", "01", "01", "男", 2, kToday);
     EXPECT_EQ(men.refusal, QString());
     EXPECT_EQ(men.output, QStringLiteral("420821197501010019\r\n420821197501010035\r\n"));
-    const IdBatch women = GenerateIdNumbers("420821", "1975", "01", "01", "女", 2, kThisYear);
+    const IdBatch women = GenerateIdNumbers("420821", "1975", "01", "01", "女", 2, kToday);
     EXPECT_EQ(women.output, QStringLiteral("420821197501010027\r\n420821197501010043\r\n"));
 }
 
@@ -43,7 +43,7 @@ class BatchTest : public testing::TestWithParam<BatchCase> {};
 TEST_P(BatchTest, RunsTheSequenceWithoutGapsAndEveryNumberChecks) {
     const BatchCase& c = GetParam();
     const QString sex = QString::fromUtf16(c.sex);
-    const QStringList lines = Lines(GenerateIdNumbers("110105", "2000", "02", "29", sex, c.count, kThisYear));
+    const QStringList lines = Lines(GenerateIdNumbers("110105", "2000", "02", "29", sex, c.count, kToday));
     ASSERT_EQ(lines.size(), c.lines);
     const QString last = lines.last().size() == 18 ? Sequence(lines.last()) : lines.last();
     EXPECT_EQ(last, QString::fromUtf16(c.lastLine));
@@ -54,7 +54,7 @@ TEST_P(BatchTest, RunsTheSequenceWithoutGapsAndEveryNumberChecks) {
             continue;
         }
         EXPECT_EQ(Sequence(line).toInt(), expected) << qPrintable(line);
-        EXPECT_TRUE(CheckIdNumber(line, kThisYear).valid()) << qPrintable(line);
+        EXPECT_TRUE(CheckIdNumber(line, kToday).valid()) << qPrintable(line);
         expected += 2;
     }
 }
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BatchTest,
                          });
 
 TEST(GenerateIdNumbersTest, TheFemaleBatchOf500EndsWith998ThenErrorLine) {
-    const QStringList lines = Lines(GenerateIdNumbers("420821", "1975", "01", "01", "女", 500, kThisYear));
+    const QStringList lines = Lines(GenerateIdNumbers("420821", "1975", "01", "01", "女", 500, kToday));
     EXPECT_EQ(Sequence(lines[498]), QStringLiteral("998"));
     EXPECT_EQ(lines[499], kIdRefused);
     EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()).size(), 500);
@@ -91,7 +91,7 @@ class RefusalTest : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusalTest, RefusesWithAMessageAndNoOutput) {
     const RefusalCase& c = GetParam();
-    const IdBatch batch = GenerateIdNumbers(c.region, c.year, c.month, c.day, "男", c.count, kThisYear);
+    const IdBatch batch = GenerateIdNumbers(c.region, c.year, c.month, c.day, "男", c.count, kToday);
     EXPECT_TRUE(batch.refusal.startsWith(QString::fromUtf16(c.refusalStart))) << qPrintable(batch.refusal);
     EXPECT_EQ(batch.output, QString());
 }
@@ -107,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"EmptyRegion", "", "1975", "01", "01", 50, kRegionRefusal},
                     RefusalCase{"February31", "420821", "1975", "02", "31", 50, u"出生日期有误"},
                     RefusalCase{"February29In1900", "420821", "1900", "02", "29", 50, u"出生日期有误"},
+                    RefusalCase{"TomorrowOfTheSameYear", "420821", "2030", "06", "16", 1, u"出生日期有误"},
                     RefusalCase{"Year1899", "420821", "1899", "01", "01", 50, u"出生日期有误"},
                     RefusalCase{"NextYear", "420821", "2031", "01", "01", 50, u"出生日期有误"},
                     RefusalCase{"OneDigitMonth", "420821", "1975", "1", "01", 50, u"出生日期有误"},

@@ -7,7 +7,7 @@ using namespace velundo;
 
 namespace {
 
-constexpr int kThisYear = 2030;
+const QDate kToday(2030, 6, 15);
 
 struct CheckCase {
     const char* name;
@@ -24,7 +24,7 @@ class CheckIdNumberTest : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckIdNumberTest, ShowsTheRightLines) {
     const CheckCase& c = GetParam();
-    const IdCheck check = CheckIdNumber(QString::fromUtf16(c.input), kThisYear);
+    const IdCheck check = CheckIdNumber(QString::fromUtf16(c.input), kToday);
     EXPECT_EQ(check.lengthNote, QString::fromUtf16(c.lengthNote));
     EXPECT_EQ(check.verdict, QString::fromUtf16(c.verdict));
     EXPECT_EQ(check.birthDate, QString::fromUtf16(c.birthDate));
@@ -87,6 +87,21 @@ TEST(CompleteIdNumberTest, AddsTheCenturyAndChecks) {
     EXPECT_EQ(CompleteIdNumber(u"11010549123100a"), kIdRefused);
     EXPECT_EQ(CompleteIdNumber(u"1101054912310"), kIdRefused);
     EXPECT_EQ(CompleteIdNumber(u""), kIdRefused);
+}
+
+// A birth date runs up to today, not only to this year.
+TEST(CheckIdNumberTest, BirthDateNoLaterThanToday) {
+    const auto number = [](const char* born) {
+        const QString body = QStringLiteral("110105") + QString::fromLatin1(born) + QStringLiteral("001");
+        return body + IdCheckCharacter(body);
+    };
+    EXPECT_TRUE(CheckIdNumber(number("20300615"), kToday).valid());
+    EXPECT_TRUE(CheckIdNumber(number("19000101"), kToday).valid());
+    EXPECT_FALSE(CheckIdNumber(number("20300616"), kToday).valid());
+    EXPECT_FALSE(CheckIdNumber(number("20301231"), kToday).valid());
+    EXPECT_FALSE(CheckIdNumber(number("18991231"), kToday).valid());
+    EXPECT_FALSE(CheckIdNumber(number(QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd"))
+                                          .toLatin1().constData())).valid());
 }
 
 TEST(CurrentYearTest, ComesFromTheClockUnlessSet) {

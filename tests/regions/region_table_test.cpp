@@ -106,4 +106,19 @@ TEST(RegionDataTest, IsCompleteAndOrdered) {
     }
 }
 
+// Names joined from their levels never double a level's word, but where the
+// places are so named: 北京市市辖区, 济南市市中区, 津市市 (a city named 津市),
+// 河北省省直辖县级行政区划.
+TEST(RegionDataTest, NoDoubledLevelWordsFromJoining) {
+    const QRegularExpression doubled(QStringLiteral("市市|省省|县县"));
+    const QRegularExpression named(QStringLiteral("市市(辖区|中区|南区|北区|郊区)|津市市|省省直辖"));
+    const RegionTable table = 读取身份证();
+    for (const QString& line : table.lines()) {
+        const QString name = line.mid(7);
+        if (doubled.match(name).hasMatch())
+            EXPECT_TRUE(named.match(name).hasMatch()) << line.toStdString();
+    }
+    EXPECT_EQ(RegionNameForCode(table, u"500381"), QStringLiteral("重庆市江津市"));
+}
+
 }  // namespace
