@@ -13,6 +13,8 @@ namespace {
 const QString kNoExplanation = QStringLiteral("（暂无释义）");
 const QString kFieldBreak = QStringLiteral("\r\n\r\n\r\n\t");
 const QString kEntryStart = QStringLiteral("\r\n\r\n\r\n\r\n\t");
+// Within the explanation, "●" starts the English senses on a line of their own.
+const QString kPartBreak = QStringLiteral("\r\n\t");
 constexpr int kExplanationField = 2;
 
 bool EndsLine(QChar c) { return c == u'\r' || c == u'\n'; }
@@ -110,6 +112,8 @@ QString IdiomIndex::entryText(const QString& idiom) const {
     QStringList fields = storedLine(found.front()).toString().split(u'\t');
     if (fields.size() > kExplanationField && fields[kExplanationField].isEmpty())
         fields[kExplanationField] = kNoExplanation;
+    else if (fields.size() > kExplanationField)
+        fields[kExplanationField].replace(u'●', kPartBreak);
     return kEntryStart + fields.join(kFieldBreak);
 }
 

@@ -28,7 +28,9 @@ public:
 
     // The entry shown for `idiom`: four line breaks, then each field of its
     // record on a line of its own indented by a tab, two empty lines between
-    // fields; an empty explanation reads "（暂无释义）". The record is the first
+    // fields; an empty explanation reads "（暂无释义）", and the English senses
+    // after a Chinese explanation ("…●英文：…") stand on a line of their own,
+    // indented like it. The record is the first
     // whose idiom field is `idiom` (case ignored), else the first whose line
     // begins with it; an empty text when there is none.
     QString entryText(const QString& idiom) const;

@@ -105,3 +105,23 @@ TEST(IdiomData, EveryIdiomIsReachableByItsOwnText) {
             << idiom.toStdString();
     }
 }
+
+// The explanations written for the program: at least 10,000 idioms read one
+// in Chinese first, with the standard readings of the idioms people get wrong.
+TEST(IdiomData, TenThousandIdiomsExplainedInChinese) {
+    int chinese = 0;
+    for (const QString& line : RecordLines()) {
+        const QString explanation = line.section(u'\t', 2, 2);
+        chinese += !explanation.isEmpty() && explanation.front().script() == QChar::Script_Han;
+    }
+    EXPECT_GE(chinese, 10000);
+    const IdiomIndex index;
+    for (const char* idiom : {"少不更事", "呱呱坠地", "比比皆是"}) {
+        const QString entry = index.entryText(QString::fromUtf8(idiom));
+        EXPECT_FALSE(entry.contains(QStringLiteral("暂无释义"))) << idiom;
+        EXPECT_FALSE(entry.section(QStringLiteral("\r\n\r\n\r\n\t"), 3, 3).startsWith(QStringLiteral("英文")))
+            << idiom;
+    }
+    EXPECT_TRUE(index.entryText(QStringLiteral("呱呱坠地")).contains(QStringLiteral("\tgū gū zhuì dì\r\n")));
+    EXPECT_TRUE(index.entryText(QStringLiteral("少不更事")).contains(QStringLiteral("\tshào bù gēng shì\r\n")));
+}

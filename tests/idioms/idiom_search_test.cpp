@@ -52,6 +52,17 @@ TEST(IdiomEntryText, SaysSoWhenThereIsNoExplanation) {
                              "\r\n\r\n\r\n\t（暂无释义）\r\n\r\n\r\n\tadbz"));
 }
 
+// A Chinese explanation comes first; the English senses after "●" stand on a
+// line of their own.
+TEST(IdiomEntryText, EnglishOnALineOfItsOwnAfterTheChinese) {
+    ScopedResourceStore store({{501, Text({QStringLiteral("比比皆是\tbǐ bǐ jiē shì\t到处都是，形容非常常见。●英文："
+                                                          "can be found everywhere\tbbjs")})}});
+    EXPECT_EQ(IdiomEntryText(QStringLiteral("比比皆是")),
+              QStringLiteral("\r\n\r\n\r\n\r\n\t比比皆是\r\n\r\n\r\n\tbǐ bǐ jiē shì"
+                             "\r\n\r\n\r\n\t到处都是，形容非常常见。\r\n\t英文：can be found everywhere"
+                             "\r\n\r\n\r\n\tbbjs"));
+}
+
 // An idiom on two lines shows its first record; an idiom that begins a longer
 // idiom standing before it still shows its own record.
 TEST(IdiomEntryText, TakesTheFirstRecordOfTheIdiomItself) {
