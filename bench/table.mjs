@@ -44,7 +44,10 @@ function judge(b, all) {
   }
   const cat = all.find((other) => other.name.startsWith('BM_CatCopy'));
   if (b.name.startsWith('BM_Split') && cat) {
-    return { yardstick: `cat ${showTime(micro(cat))}`, ratio: showRatio(us / micro(cat)) };
+    const ratio = us / micro(cat);
+    const bound = b.name.startsWith('BM_SplitByCount2') ? 1.2 : 1.5;
+    return { yardstick: `cat ${showTime(micro(cat))}`, ratio: showRatio(ratio), target: `≤ ${bound}× cat`,
+      met: yesNo(ratio <= bound) };
   }
   return {};
 }

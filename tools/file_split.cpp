@@ -8,8 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
 #include <QStringList>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -21,8 +27,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Pieces are copied in blocks of this size, never in one buffer of the
-// piece's length.
+// piece's length; the kernel copies larger blocks (progress and cancel are
+// looked at after each).
 constexpr qint64 kCopyBlock = qint64(1) << 20;
+constexpr qint64 kKernelCopyBlock = qint64(16) << 20;
 
 // Sources shorter than this many KB are not worth splitting.
 constexpr qint64 kSmallestSplitKb = 100;
@@ -87,13 +95,22 @@ public:
             if (QString problem = create(name, piece); !problem.isEmpty())
                 return problem;
             for (qint64 left = k == plan.count ? plan.lastLength : plan.pieceLength; left > 0;) {
-                const qint64 got = source.read(buffer.data(), std::min(left, qint64(buffer.size())));
-                if (got < 0)
-                    return QStringLiteral("读取源文件%1时出错：%2").arg(sourceName_, source.errorString());
+                qint64 got = -1;
+                if (kernelCopy_) {
+                    got = KernelCopy(source, piece, std::min(left, kKernelCopyBlock));
+                    if (got < 0 && !kernelCopy_)
+                        continue;   // the kernel cannot copy between these files: read and write instead
+                    if (got < 0)
+                        return QStringLiteral("写入文件%1时出错：%2").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+                } else {
+                    got = source.read(buffer.data(), std::min(left, qint64(buffer.size())));
+                    if (got < 0)
+                        return QStringLiteral("读取源文件%1时出错：%2").arg(sourceName_, source.errorString());
+                    if (got > 0 && !WriteAll(piece, buffer.data(), got))
+                        return QStringLiteral("写入文件%1时出错：%2").arg(name, piece.errorString());
+                }
                 if (got == 0)
                     return QStringLiteral("源文件%1在分割时变短了。").arg(sourceName_);
-                if (!WriteAll(piece, buffer.data(), got))
-                    return QStringLiteral("写入文件%1时出错：%2").arg(name, piece.errorString());
                 left -= got;
                 copied += got;
                 if (SplitInterruptGuard::interrupted() || (progress_ && !progress_(copied, total)))
@@ -157,6 +174,32 @@ public:
     }
 
 private:
+    // Copies up to `length` bytes from the source's position to the piece's
+    // within the kernel (copy_file_range), without passing them through this
+    // program. Returns the bytes copied, 0 at the end of the source, or -1 with
+    // errno set; when the kernel or file system cannot copy so, switches to
+    // reading and writing for good (kernelCopy_ false), both files at the
+    // positions reached.
+    qint64 KernelCopy(QFile& source, QFile& piece, qint64 length) {
+#ifdef Q_OS_LINUX
+        const ssize_t copied = ::copy_file_range(source.handle(), nullptr, piece.handle(), nullptr, size_t(length), 0);
+        if (copied >= 0)
+            return copied;
+        if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF) {
+            kernelCopy_ = false;
+            source.seek(::lseek(source.handle(), 0, SEEK_CUR));
+            piece.seek(::lseek(piece.handle(), 0, SEEK_CUR));
+        }
+        return -1;
+#else
+        Q_UNUSED(source);
+        Q_UNUSED(piece);
+        Q_UNUSED(length);
+        kernelCopy_ = false;
+        return -1;
+#endif
+    }
+
     // A name in the folder that nothing holds yet, for the split's own use.
     QString freeName(const QString& kind) {
         for (;;) {
@@ -194,6 +237,11 @@ private:
     const SplitProgress& progress_;
     QString token_;
     int serial_ = 0;
+#ifdef Q_OS_LINUX
+    bool kernelCopy_ = true;
+#else
+    bool kernelCopy_ = false;
+#endif
     QStringList temporary_;              // written files, under their temporary names
     std::vector<QString> finalNames_;    // the name each of them takes
 };
