@@ -77,7 +77,7 @@ TEST(MinoritiesDocument, RowsAddUpToTheStatedTotal) {
     qint64 sum = 0;
     int nationalities = 0;
     for (const QStringList& row : TableRows(catalogue::kMinorities)) {
-        if (row.size() < 2 || !row[0].endsWith(u'族'))
+        if (row.size() < 2 || !row[0].endsWith(u'族') || row[1] == QStringLiteral("人口"))
             continue;
         bool ok = false;
         sum += row[1].toLongLong(&ok);
