@@ -22,13 +22,14 @@
 // Writes one line per country or region: name, capital, area, population,
 // under a heading per continent, then the notes on the conventions.
 //
-// Checked against the country pages of the Ministry of Foreign Affairs and
-// the seventh census communiqué (No. 2): the areas of India (about 2.98
-// million km², without the parts of the China-India border it holds nor the
-// Kashmir it controls) and Pakistan (796,000 km², without the Kashmir it
-// controls); Palestine's declared capital; Cyprus in Asia; Kosovo as part of
-// Serbia; 马尔维纳斯群岛 and 埃斯瓦蒂尼 as the names; the populations of the
-// mainland, Hong Kong, Macao and Taiwan for 2020.
+// Checked against the Ministry of Foreign Affairs' country pages (as mainland
+// references quote them) and the seventh census communiqué (No. 2): the
+// areas of India (about 2.98 million km², without the parts of the
+// China-India border it holds nor the Kashmir it controls) and Pakistan
+// (about 796,000 km², without the Kashmir it controls); Palestine's declared
+// capital; Cyprus in Asia; Kosovo as part of Serbia; 马尔维纳斯群岛 and
+// 埃斯瓦蒂尼 as the names; the populations of the mainland, Hong Kong, Macao
+// and Taiwan for 2020.
 
 import path from 'node:path';
 import { inputJson, inputLines, npmFile, refuseInput } from '../lib/pipeline.mjs';
