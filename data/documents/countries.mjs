@@ -49,13 +49,13 @@ const NOT_LISTED = new Set(['England', 'Scotland', 'Wales', 'Netherlands Antille
 // counted in that state's (Kosovo in Serbia's, Åland in Finland's).
 const PARTS_NOT_LISTED = new Set(['XK', 'AX']);
 
-// Names and capitals as mainland references give them; Taiwan's capital
-// (台北) comes from its time zone city.
+// Names as mainland references give them. 中国台湾, 中国香港 and 中国澳门 are
+// parts of China: they are listed for their figures and show no capital.
 const NAMES = {
   HK: '中国香港', MO: '中国澳门', TW: '中国台湾', PS: '巴勒斯坦',
   SZ: '埃斯瓦蒂尼', FK: '马尔维纳斯群岛（福克兰群岛）',
 };
-const NO_CAPITAL = new Set(['HK', 'MO']);
+const NO_CAPITAL = new Set(['HK', 'MO', 'TW']);
 
 // Areas in km²: China's official figure (with Taiwan, Hong Kong and Macao),
 // India's and Pakistan's without the disputed areas they hold.
