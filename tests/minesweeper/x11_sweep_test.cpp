@@ -35,12 +35,15 @@ namespace {
 class StandInGame {
 public:
     StandInGame(const Lines& rows, const std::string& version = "xp",
-                const std::string& title = "扫雷", int difficulty = 3) {
+                const std::string& title = "扫雷", int difficulty = 3,
+                const std::string& program = "") {
         EXPECT_TRUE(folder_.isValid());
         log_ = folder_.filePath(QStringLiteral("clicks.log")).toStdString();
         Lines args{FAKE_WINMINE, "--version",    version,
                    "--title",    title,          "--log",
                    log_,         "--difficulty", std::to_string(difficulty)};
+        if (!program.empty())
+            args.insert(args.end(), {"--program", program});
         args.insert(args.end(), rows.begin(), rows.end());
         int output = -1;
         std::tie(pid_, output) = SpawnWithPipe(args, STDOUT_FILENO);
@@ -165,6 +168,20 @@ TEST_F(X11SweepTest, Windows2000AddressesAndTheEnglishTitle) {
     EXPECT_EQ(sweep(SweepMode::MarkMines, GameVersion::Windows2000), SweepOutcome::Finished);
     EXPECT_EQ(game.clicks(), ExpectedClicks(kBoard, SweepMode::MarkMines));
     EXPECT_EQ(view.difficultyText, "模式：中级");
+}
+
+// Wine names a window's class after its program: a game whose title came
+// out garbled is still found as winmine.exe, in any letter case; another
+// program with such a title is not taken for the game.
+TEST_F(X11SweepTest, GameWithAGarbledTitleIsFoundByItsProgram) {
+    {
+        StandInGame game(kBoard, "xp", "??", 3, "WINMINE.EXE");
+        EXPECT_EQ(sweep(SweepMode::MarkMines), SweepOutcome::Finished);
+        EXPECT_EQ(game.clicks(), ExpectedClicks(kBoard, SweepMode::MarkMines));
+    }
+    StandInGame other(kBoard, "xp", "??", 3, "notepad.exe");
+    EXPECT_EQ(sweep(SweepMode::MarkMines), SweepOutcome::NotRunning);
+    EXPECT_TRUE(other.clicks().empty());
 }
 
 TEST_F(X11SweepTest, CustomBoardOfNineRowsAndThirtyColumnsVisits270Cells) {
