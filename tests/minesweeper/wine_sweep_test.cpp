@@ -30,9 +30,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <iterator>
 #include <optional>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -51,10 +51,28 @@ struct Run {
     std::string output;
 };
 
-// Runs `args` to its end with `extraEnvironment` ("NAME=value") added. The
-// output goes through a file, not a pipe: a wineserver started on the way
-// would hold a pipe open long after.
-Run RunToEnd(const std::vector<std::string>& args, const Lines& extraEnvironment = {}) {
+// Our environment with `extra` ("NAME=value") added; it points into both.
+std::vector<char*> EnvironmentWith(const Lines& extra) {
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry; ++entry)
+        environment.push_back(*entry);
+    for (const std::string& entry : extra)
+        environment.push_back(const_cast<char*>(entry.c_str()));
+    environment.push_back(nullptr);
+    return environment;
+}
+
+std::vector<char*> Arguments(const Lines& args) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// Runs `args` to its end. The output goes through a file, not a pipe: a
+// wineserver started on the way would hold a pipe open long after.
+Run RunToEnd(const Lines& args) {
     QTemporaryDir folder;
     const std::string outputPath = folder.filePath(QStringLiteral("output")).toStdString();
     posix_spawn_file_actions_t actions;
@@ -62,19 +80,10 @@ Run RunToEnd(const std::vector<std::string>& args, const Lines& extraEnvironment
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    std::vector<char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (char** entry = environ; *entry; ++entry)
-        envp.push_back(*entry);
-    for (const std::string& entry : extraEnvironment)
-        envp.push_back(const_cast<char*>(entry.c_str()));
-    envp.push_back(nullptr);
+    std::vector<char*> argv = Arguments(args);
     Run run;
     pid_t child = -1;
-    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0)
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0)
         waitpid(child, &run.status, 0);
     posix_spawn_file_actions_destroy(&actions);
     std::ifstream file(outputPath);
@@ -101,15 +110,11 @@ Lines ReadLines(const std::string& path) {
     return lines;
 }
 
-bool StartsWith(const std::string& text, const std::string& start) {
-    return text.rfind(start, 0) == 0;
-}
-
 // The clicks among the stand-in's log lines.
 Lines CellClicks(const Lines& log) {
     Lines clicks;
     std::copy_if(log.begin(), log.end(), std::back_inserter(clicks), [](const std::string& line) {
-        return StartsWith(line, "left-") || StartsWith(line, "right-");
+        return line.starts_with("left-") || line.starts_with("right-");
     });
     return clicks;
 }
@@ -199,7 +204,10 @@ public:
         if (options.ansiTitle)
             args.push_back("--ansi-title");
         args.insert(args.end(), options.rows.begin(), options.rows.end());
-        pid_ = SpawnWithEnvironment(args, options.environment);
+        std::vector<char*> argv = Arguments(args);
+        std::vector<char*> environment = EnvironmentWith(options.environment);
+        if (posix_spawnp(&pid_, argv[0], nullptr, nullptr, argv.data(), environment.data()) != 0)
+            pid_ = -1;
         EXPECT_GT(pid_, 0) << "cannot start wine";
         waitUntilUp();
     }
@@ -223,16 +231,21 @@ public:
         });
     }
 
-    // The clicks logged so far. Clicks through X reach the game through
-    // Wine's event queue: a last click on the counters' strip, sent after
-    // them, comes out after them, so once it is logged they all are.
+    // The clicks on cells logged so far. Clicks through X reach the game
+    // through Wine's event queue: one more click, on the counters' strip and
+    // sent after them, comes out after them, so once it is logged they all
+    // are.
     Lines clicksThroughX(const Lines& rows) {
         const ClientSize client = GameClientSize(static_cast<int>(rows[0].size()),
                                                  static_cast<int>(rows.size()));
         const int x = client.width / 2;
         const int y = 30;
-        const std::string mark =
-            "left-up " + std::to_string(x) + " " + std::to_string(y) + " outside";
+        const auto marks = [&] {
+            return std::ranges::count_if(log(), [](const std::string& line) {
+                return line.starts_with("left-up ") && line.ends_with(" outside");
+            });
+        };
+        const auto marksBefore = marks();
         X11GameAccess access;
         EXPECT_EQ(access.openGame().status, OpenResult::Opened);
         access.setClientSize(client);
@@ -240,11 +253,9 @@ public:
         access.sendMouseMessage(MouseMessage::LeftDown, parameter);
         access.sendMouseMessage(MouseMessage::LeftUp, parameter);
         access.closeGame();
-        EXPECT_TRUE(waitForLine(mark)) << "the mark click never reached the game";
+        EXPECT_TRUE(WaitFor([&] { return marks() > marksBefore; }))
+            << "the last click never reached the game";
         Lines clicks = CellClicks(log());
-        const auto end = std::find(clicks.begin(), clicks.end(), mark);
-        clicks.erase(end == clicks.end() ? end : end - 1, clicks.end());   // its down, too
-        // Earlier marks are not the sweep's either.
         std::erase_if(clicks, [](const std::string& line) { return line.ends_with(" outside"); });
         return clicks;
     }
@@ -291,23 +302,6 @@ private:
             return;
         EXPECT_TRUE(WaitFor([&] { return (window_ = OwnWindow()) != 0; }))
             << "the stand-in game's window is not managed";
-    }
-
-    static pid_t SpawnWithEnvironment(const Lines& args, const Lines& extra) {
-        std::vector<char*> argv;
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (char** entry = environ; *entry; ++entry)
-            envp.push_back(*entry);
-        for (const std::string& entry : extra)
-            envp.push_back(const_cast<char*>(entry.c_str()));
-        envp.push_back(nullptr);
-        pid_t child = -1;
-        return posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0
-                   ? child
-                   : -1;
     }
 
     // Wine names the game's process as its window's owner; a game started
@@ -368,9 +362,10 @@ SweepSeen SweepFromLinux(SweepMode mode, GameVersion version, bool answerYes = f
     const SweepOutcome outcome = SweepBoard(access, view, {version, mode, "0", true});
     SweepSeen seen{OutcomeName(outcome), view.caption, view.widthText, view.heightText,
                    view.difficultyText, {}};
+    // "message box TITLE: TEXT (i)" as "TITLE: TEXT".
     const std::string box = "message box ";
     for (const std::string& entry : Only(timeline, {box}))
-        seen.messages.push_back(entry.substr(box.size()));
+        seen.messages.push_back(entry.substr(box.size(), entry.size() - box.size() - 4));
     return seen;
 }
 
@@ -384,17 +379,17 @@ SweepSeen SweepFromWindows(SweepMode mode, GameVersion version) {
     for (std::string line; std::getline(lines, line);) {
         if (line.ends_with('\r'))
             line.pop_back();   // a Windows program's line ends
-        if (StartsWith(line, "outcome "))
+        if (line.starts_with("outcome "))
             seen.outcome = line.substr(8);
-        else if (StartsWith(line, "caption "))
+        else if (line.starts_with("caption "))
             seen.caption = line.substr(8);
-        else if (StartsWith(line, "雷区宽度"))
+        else if (line.starts_with("雷区宽度"))
             seen.width = line;
-        else if (StartsWith(line, "雷区高度"))
+        else if (line.starts_with("雷区高度"))
             seen.height = line;
-        else if (StartsWith(line, "模式："))
+        else if (line.starts_with("模式："))
             seen.difficulty = line;
-        else if (StartsWith(line, "message ") && !StartsWith(line, "message I'm Sorry!"))
+        else if (line.starts_with("message ") && !line.starts_with("message I'm Sorry!"))
             seen.messages.push_back(line.substr(8));   // Wine is no Windows 2000/XP
     }
     EXPECT_FALSE(seen.outcome.empty()) << run.output;
@@ -700,6 +695,7 @@ TEST_F(WineLinuxBackendTest, StartsTheGameInstalledInThePrefix) {
     const SweepSeen first = SweepFromLinux(SweepMode::Auto, GameVersion::WindowsXP, true);
     unsetenv("VELUNDO_STAND_IN_LOG");
     EXPECT_EQ(first.outcome, "not-running");
+    EXPECT_EQ(first.messages, Lines{"扫雷未运行: 你还没有打开扫雷"});
     WineGame game(log);
     ASSERT_NE(game.window(), 0u) << "the game did not start";
 

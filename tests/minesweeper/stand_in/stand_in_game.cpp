@@ -100,11 +100,12 @@ void WriteText(HANDLE file, const char* text) {
     WriteFile(file, text, static_cast<DWORD>(lstrlenA(text)), &written, nullptr);
 }
 
-// One line of the log, written through at once so that a test reading the
-// file sees every message handled so far.
+// One line of the log, written whole and through at once, so that a test
+// reading the file sees every message handled so far.
 void Log(const char* line) {
-    WriteText(g_game.log, line);
-    WriteText(g_game.log, "\n");
+    char text[128];
+    wsprintfA(text, "%.120s\n", line);
+    WriteText(g_game.log, text);
 }
 
 [[noreturn]] void Fail(const char* why) {
