@@ -17,6 +17,7 @@
 // with TABs for the viewer's tab stops (layout.mjs). Each text ends with CR LF.
 
 import path from 'node:path';
+import { catalogueNumber } from '../lib/catalogue.mjs';
 import { startGenerator, writeText, writeCoverage } from '../lib/pipeline.mjs';
 import { asciiDocument } from './ascii_table.mjs';
 import { countriesDocument } from './countries.mjs';
@@ -28,21 +29,23 @@ const opts = startGenerator();
 const here = path.dirname(new URL(import.meta.url).pathname);
 const written = (name) => writtenDocument(path.join(here, name));
 
+// Each document by its name in texts/catalogue.h.
 const documents = [
-  [403, () => solarTermsDocument(opts)],
-  [404, () => written('units.txt')],
-  [405, () => countriesDocument(opts)],
-  [406, () => asciiDocument(opts)],
-  [408, () => written('minorities.txt')],
-  [409, () => written('dynasties.txt')],
-  [412, () => written('pinyin.txt')],
-  [413, () => written('punctuation.txt')],
-  [415, () => written('guide.txt')],
-  [416, () => foodEnergyDocument(opts)],
+  ['kSolarTerms', () => solarTermsDocument(opts)],
+  ['kUnits', () => written('units.txt')],
+  ['kCountries', () => countriesDocument(opts)],
+  ['kAsciiTable', () => asciiDocument(opts)],
+  ['kMinorities', () => written('minorities.txt')],
+  ['kDynasties', () => written('dynasties.txt')],
+  ['kPinyinScheme', () => written('pinyin.txt')],
+  ['kPunctuation', () => written('punctuation.txt')],
+  ['kUserGuide', () => written('guide.txt')],
+  ['kFoodEnergy', () => foodEnergyDocument(opts)],
 ];
 
 const coverage = [];
-for (const [number, build] of documents) {
+for (const [name, build] of documents) {
+  const number = catalogueNumber(opts, name);
   let lines;
   try {
     lines = await build();
