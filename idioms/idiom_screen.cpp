@@ -4,6 +4,7 @@
 #include "shell/look.h"
 #include "shell/screens.h"
 #include "shell/twips.h"
+#include "texts/text_rules.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -78,7 +79,7 @@ void IdiomScreen::activate() {
 }
 
 void IdiomScreen::text7Changed(const QString& text) {
-    if (text.isEmpty() || text == QStringLiteral(" ")) {
+    if (IsBlankInput(text)) {
         text7_->clear();   // the list keeps the rows of the last search
         return;
     }

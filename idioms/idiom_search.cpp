@@ -3,6 +3,7 @@
 
 #include "texts/catalogue.h"
 #include "texts/string_store.h"
+#include "texts/text_rules.h"
 
 #include <cmath>
 
@@ -28,24 +29,6 @@ QString FullWidth(int number) {
 }
 
 }  // namespace
-
-QString FoldCase(QStringView text) {
-    QString folded(text.size(), Qt::Uninitialized);
-    QChar* out = folded.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(c, text[i + 1]));
-            const bool keepsWidth = QChar::requiresSurrogates(lower);
-            out[i] = keepsWidth ? QChar(QChar::highSurrogate(lower)) : c;
-            out[i + 1] = keepsWidth ? QChar(QChar::lowSurrogate(lower)) : text[i + 1];
-            ++i;
-        } else {
-            out[i] = c.toLower();
-        }
-    }
-    return folded;
-}
 
 IdiomIndex::IdiomIndex() {
     const StringStore* store = ResourceStore();
@@ -89,7 +72,7 @@ std::vector<qsizetype> IdiomIndex::linesWith(const QString& foldedKey, qsizetype
 
 QStringList IdiomIndex::find(const QString& text) const {
     QStringList idioms;
-    if (text.isEmpty() || text == QStringLiteral(" "))
+    if (IsBlankInput(text))
         return idioms;
     for (qsizetype start : linesWith(FoldCase(text), kMaxIdiomResults)) {
         const QStringView line = storedLine(start);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "texts/text_rules.h"
+
 #include <QString>
 #include <QStringList>
 #include <unordered_map>
@@ -51,10 +53,6 @@ private:
     std::unordered_map<char16_t, std::vector<qsizetype>> linesByFirstUnit_;
     int recordCount_ = 0;
 };
-
-// Lower case for comparison, one UTF-16 unit for one, so that a position in
-// the folded text is the same position in the stored one.
-QString FoldCase(QStringView text);
 
 // IdiomIndex::find over the store as it is now.
 QStringList FindIdioms(const QString& text);

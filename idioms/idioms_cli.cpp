@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_registry.h"
+#include "texts/text_rules.h"
 #include "idioms/idiom_search.h"
 #include "idioms/readings.h"
 #include "texts/string_store.h"
@@ -9,7 +10,7 @@ namespace velundo::cli {
 namespace {
 
 int ListIdioms(const QStringList& args) {
-    if (args.size() != 1 || args[0].isEmpty() || args[0] == QStringLiteral(" "))
+    if (args.size() != 1 || IsBlankInput(args[0]))
         return UsageError("idiom needs one search text: the idiom or its beginning");
     const QStringList idioms = FindIdioms(args[0]);
     if (idioms.isEmpty())

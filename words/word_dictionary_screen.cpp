@@ -3,6 +3,7 @@
 
 #include "shell/look.h"
 #include "shell/twips.h"
+#include "texts/text_rules.h"
 #include "words/word_entry.h"
 
 #include <QGroupBox>
@@ -18,7 +19,6 @@ namespace velundo {
 namespace {
 
 // Text boxes break lines at LF.
-QString ForTextBox(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 }  // namespace
 
@@ -79,7 +79,7 @@ WordDictionaryScreen::WordDictionaryScreen(QWidget* owner, WordDictionaryKind ki
     // A narrow margin, as the help's longest line was laid out to fill the box.
     text6_->document()->setDocumentMargin(2);
     SetBoxBackground(text6_, kScreenBackground);
-    text6_->setPlainText(ForTextBox(kind_.help));
+    text6_->setPlainText(ToLineFeeds(kind_.help));
 }
 
 void WordDictionaryScreen::activate() {
@@ -89,7 +89,7 @@ void WordDictionaryScreen::activate() {
 }
 
 void WordDictionaryScreen::search(const QString& typed) {
-    if (LeavesListAsIs(typed)) {
+    if (IsBlankInput(typed)) {
         if (!typed.isEmpty())
             text5_->clear();
         return;
@@ -108,7 +108,7 @@ void WordDictionaryScreen::search(const QString& typed) {
 void WordDictionaryScreen::showEntry(int row) {
     if (row < 0 || row >= int(listedLines_.size()))
         return;
-    text6_->setPlainText(ForTextBox(WordEntryText(words_, listedLines_[row])));
+    text6_->setPlainText(ToLineFeeds(WordEntryText(words_, listedLines_[row])));
 }
 
 }  // namespace velundo
