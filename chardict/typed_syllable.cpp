@@ -5,6 +5,8 @@
 #include "chardict/character_table.h"
 #include "texts/pinyin.h"
 
+#include <vector>
+
 namespace velundo {
 
 namespace {
@@ -19,14 +21,52 @@ QString InitialOf(const QString& letters) {
     return PinyinInitials().contains(first) ? first : QString();
 }
 
+// The first code units of some syllables, each once.
+class FirstUnits {
+public:
+    explicit FirstUnits(const QStringList& syllables) {
+        for (const QString& syllable : syllables) {
+            if (!syllable.isEmpty() && !contains(syllable.front()))
+                units_.push_back(syllable.front().unicode());
+        }
+    }
+    bool contains(QChar c) const {
+        for (char16_t unit : units_) {
+            if (unit == c.unicode())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::vector<char16_t> units_;
+};
+
+// Whether one of the comma-separated `readings` is among `syllables`. Only
+// a reading that begins as one of them does is compared whole: one pass over
+// the characters for most records.
+bool HasReading(QStringView readings, const QStringList& syllables, const FirstUnits& firstUnits) {
+    const qsizetype size = readings.size();
+    for (qsizetype start = 0; start < size; ++start) {
+        if ((start > 0 && readings[start - 1] != u',') || !firstUnits.contains(readings[start]))
+            continue;
+        qsizetype end = start;
+        while (end < size && readings[end] != u',')
+            ++end;
+        const QStringView reading = readings.sliced(start, end - start);
+        for (const QString& syllable : syllables) {
+            if (reading == syllable)
+                return true;
+        }
+        start = end;
+    }
+    return false;
+}
+
 }  // namespace
 
 QStringList SyllablesNamedBy(QStringView typed) {
     const CharacterTable& table = Characters();
-    for (int k = 1; k <= table.syllableCount(); ++k) {
-        if (table.syllable(k) == typed)
-            return {typed.toString()};
-    }
     QStringList syllables;
     const std::optional<TypedSyllable> wanted = ParseTypedSyllable(typed);
     if (!wanted)
@@ -44,14 +84,11 @@ QStringList ListCharactersForTypedSyllable(QStringView typed) {
     QStringList characters;
     if (syllables.isEmpty())
         return characters;
+    const FirstUnits firstUnits(syllables);
     const CharacterTable& table = Characters();
     for (int n = 1; n <= table.recordCount(); ++n) {
-        for (QStringView reading : table.field(n, kReadings).tokenize(u',')) {
-            if (syllables.contains(reading)) {
-                characters << table.field(n, kCharacter).toString();
-                break;
-            }
-        }
+        if (HasReading(table.field(n, kReadings), syllables, firstUnits))
+            characters << table.field(n, kCharacter).toString();
     }
     return characters;
 }

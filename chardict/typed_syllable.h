@@ -13,8 +13,8 @@ namespace velundo {
 
 // The entries of the syllable list that `typed` names, in list order: "jia"
 // every tone of jia, "jia3" and "jiǎ" just jiǎ, "jia5" the neutral tone, "lv"
-// and "lü" every tone of lü. An entry as the list writes it ("jiɑ") names
-// itself.
+// and "lü" every tone of lü. The list's ɑ stands for an a of the neutral
+// tone ("jiɑ" is "jia5").
 QStringList SyllablesNamedBy(QStringView typed);
 
 // The characters read as any syllable `typed` names, each once, in record

@@ -31,24 +31,39 @@ private:
 
 bool IsToneDigit(quint8 end) { return end >= 1 && end <= kNeutralTone; }
 
+// Letters a to z (and v), five bits each: a syllable of up to six letters
+// as one number.
+quint32 Spelling(std::string_view letters) {
+    quint32 packed = 0;
+    for (char letter : letters)
+        packed = packed << 5 | quint32(letter - 'a' + 1);
+    return packed;
+}
+
 }  // namespace
 
 void IdiomPinyinIndex::add(qsizetype line, QStringView reading) {
-    const Record record{line, quint32(syllables_.size()), 0};
-    records_.push_back(record);
-    Record& added = records_.back();
-    for (QStringView token : reading.tokenize(u' ', Qt::SkipEmptyParts)) {
-        const PlainSyllable plain = SplitTone(token);
-        if (plain.letters.isEmpty() || plain.letters.size() > 255)
+    Record record{line, quint32(syllables_.size()), 0};
+    for (qsizetype from = 0; from < reading.size();) {
+        qsizetype to = reading.indexOf(u' ', from);
+        if (to < 0)
+            to = reading.size();
+        const QStringView token = reading.sliced(from, to - from);
+        from = to + 1;
+        const size_t start = letters_.size();
+        const int tone = AppendPlainLetters(token, letters_);
+        const size_t length = letters_.size() - start;
+        if (length == 0 || length > kLongestSyllable) {
+            letters_.resize(start);   // "，", or no syllable
             continue;
-        syllables_.push_back({quint32(letters_.size()), quint8(plain.letters.size()), quint8(plain.tone)});
-        const std::string spelling = plain.letters.toStdString();
-        letters_ += spelling;
-        spellings_.insert(spelling);
-        ++added.syllableCount;
+        }
+        syllables_.push_back({quint32(start), quint8(length), quint8(tone)});
+        spellings_.insert(Spelling(std::string_view(letters_).substr(start, length)));
+        ++record.syllableCount;
     }
-    if (added.syllableCount > 0) {
-        const char first = letters_[syllables_[added.firstSyllable].start];
+    records_.push_back(record);
+    if (record.syllableCount > 0) {
+        const char first = letters_[syllables_[record.firstSyllable].start];
         recordsByFirstLetter_[first - 'a'].push_back(quint32(records_.size() - 1));
     }
 }
@@ -101,7 +116,7 @@ IdiomPinyinIndex::Match IdiomPinyinIndex::match(const TypedPinyin& typed, const 
                 if (IsToneDigit(typedLetter.end))
                     canEnd = whole && typedLetter.end == syllable.tone;
                 else if (typedLetter.end == kSyllableBreak && !whole && k > 0)
-                    canEnd = !spellings_.contains(typedLetters.substr(start, k + 1));
+                    canEnd = !spellings_.contains(Spelling(std::string_view(typedLetters).substr(start, k + 1)));
                 if (canEnd) {
                     const size_t after = start + k + 1;
                     if (after == length)

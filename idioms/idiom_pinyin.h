@@ -52,7 +52,10 @@ private:
     Match match(const TypedPinyin& typed, const std::string& letters, const Record& record) const;
 
     std::string letters_;   // every syllable's letters, one after another
-    std::unordered_set<std::string> spellings_;   // the syllables' letters, each once
+    // The spellings of the syllables (see Spelling() in the source), each once.
+    std::unordered_set<quint32> spellings_;
+    // Syllables are at most this long ("zhuang"); longer tokens are left out.
+    static constexpr size_t kLongestSyllable = 6;
     std::vector<Syllable> syllables_;
     std::vector<Record> records_;
     // Records by the first letter of their reading ('a' to 'z').

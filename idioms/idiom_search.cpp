@@ -20,14 +20,18 @@ constexpr int kExplanationField = 2;
 
 bool EndsLine(QChar c) { return c == u'\r' || c == u'\n'; }
 
-// The second field of a record line, the reading.
-QStringView ReadingField(QStringView line) {
-    const qsizetype tab = line.indexOf(u'\t');
-    if (tab < 0)
+// The second field of the record line that starts at `start` of `text`,
+// the reading; the rest of the line is not looked at.
+QStringView ReadingField(QStringView text, qsizetype start) {
+    qsizetype tab = start;
+    while (tab < text.size() && text[tab] != u'\t' && !EndsLine(text[tab]))
+        ++tab;
+    if (tab == text.size() || text[tab] != u'\t')
         return {};
-    const QStringView rest = line.sliced(tab + 1);
-    const qsizetype end = rest.indexOf(u'\t');
-    return end < 0 ? rest : rest.first(end);
+    qsizetype end = tab + 1;
+    while (end < text.size() && text[end] != u'\t' && !EndsLine(text[end]))
+        ++end;
+    return text.sliced(tab + 1, end - tab - 1);
 }
 
 // Digits as full-width characters, as the help text writes its numbers.
@@ -71,7 +75,7 @@ IdiomIndex::IdiomIndex() {
         if (stored_[i] == u'\n' && !EndsLine(stored_[i + 1])) {
             linesByFirstUnit_[folded_[i + 1].unicode()].push_back(i + 1);
             ++recordCount_;
-            readings_.add(i + 1, ReadingField(storedLine(i + 1)));
+            readings_.add(i + 1, ReadingField(stored_, i + 1));
         }
     }
 }

@@ -45,20 +45,33 @@ MarkedLetter ReadLetter(char32_t c) {
         return {char(c - 'A' + 'a'), 0};
     // The marked vowels of the data, quickly; the rest through Unicode's
     // decomposition.
-    static const struct {
-        const char16_t* marked;   // tones 1 to 4
-        char letter;
-    } vowels[] = {{u"āáǎà", 'a'}, {u"ēéěè", 'e'}, {u"īíǐì", 'i'},
-                  {u"ōóǒò", 'o'}, {u"ūúǔù", 'u'}, {u"ǖǘǚǜ", 'v'}};
-    for (const auto& vowel : vowels) {
-        for (int tone = 1; tone <= 4; ++tone) {
-            if (c == vowel.marked[tone - 1])
-                return {vowel.letter, tone};
-        }
-    }
     switch (c) {
-    case u'ɑ': return {'a', kNeutralTone};
+    case u'ā': return {'a', 1};
+    case u'á': return {'a', 2};
+    case u'ǎ': return {'a', 3};
+    case u'à': return {'a', 4};
+    case u'ē': return {'e', 1};
+    case u'é': return {'e', 2};
+    case u'ě': return {'e', 3};
+    case u'è': return {'e', 4};
+    case u'ī': return {'i', 1};
+    case u'í': return {'i', 2};
+    case u'ǐ': return {'i', 3};
+    case u'ì': return {'i', 4};
+    case u'ō': return {'o', 1};
+    case u'ó': return {'o', 2};
+    case u'ǒ': return {'o', 3};
+    case u'ò': return {'o', 4};
+    case u'ū': return {'u', 1};
+    case u'ú': return {'u', 2};
+    case u'ǔ': return {'u', 3};
+    case u'ù': return {'u', 4};
+    case u'ǖ': return {'v', 1};
+    case u'ǘ': return {'v', 2};
+    case u'ǚ': return {'v', 3};
+    case u'ǜ': return {'v', 4};
     case u'ü': case u'Ü': return {'v', 0};
+    case u'ɑ': return {'a', kNeutralTone};
     default: break;
     }
     if (c < 0x80)
@@ -90,16 +103,15 @@ void ForEachCodePoint(QStringView text, Each each) {
 
 }  // namespace
 
-PlainSyllable SplitTone(QStringView syllable) {
-    PlainSyllable plain;
+int AppendPlainLetters(QStringView syllable, std::string& letters) {
     int tone = 0;
     bool lastWasLetter = false;
     ForEachCodePoint(syllable, [&](char32_t c) {
         if (IsCombiningMark(c)) {
             if (lastWasLetter) {
-                MarkedLetter last{plain.letters.back().toLatin1(), tone};
+                MarkedLetter last{letters.back(), tone};
                 ApplyMark(last, c);
-                plain.letters.back() = QLatin1Char(last.letter);
+                letters.back() = last.letter;
                 tone = last.tone;
             }
             return true;
@@ -108,14 +120,19 @@ PlainSyllable SplitTone(QStringView syllable) {
         lastWasLetter = letter.letter != 0;
         if (!lastWasLetter)
             return true;
-        plain.letters += QLatin1Char(letter.letter);
+        letters += letter.letter;
         // A tone mark decides over the ɑ of an unmarked syllable.
         if (letter.tone && (letter.tone != kNeutralTone || !tone))
             tone = letter.tone;
         return true;
     });
-    plain.tone = tone ? tone : kNeutralTone;
-    return plain;
+    return tone ? tone : kNeutralTone;
+}
+
+PlainSyllable SplitTone(QStringView syllable) {
+    std::string letters;
+    const int tone = AppendPlainLetters(syllable, letters);
+    return {QString::fromLatin1(letters.data(), qsizetype(letters.size())), tone};
 }
 
 std::optional<TypedPinyin> ParseTypedPinyin(QStringView text) {

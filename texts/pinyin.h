@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <string>
 #include <vector>
 
 // Pinyin as the data writes it and as a reader types it, reduced to plain
@@ -26,6 +27,10 @@ struct PlainSyllable {
 // stand on the letter or follow it as combining marks. Characters that are no
 // Latin letters are left out.
 PlainSyllable SplitTone(QStringView syllable);
+
+// SplitTone without a string of its own, for reading many syllables: appends
+// the plain letters to `letters` and gives the tone.
+int AppendPlainLetters(QStringView syllable, std::string& letters);
 
 // What a reader said about one typed letter.
 struct TypedLetter {

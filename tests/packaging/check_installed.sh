@@ -29,8 +29,9 @@ case $mode in
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
     # dpkg-shlibdeps found the packages of the libraries the programs link.
+    depended=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
     for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
-      grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
+      grep -Fx "$package" <<<"$depended" >/dev/null || fail "Depends lacks $package"
     done
     [ "$(dpkg-deb -f "$deb" Package)" = velundo ] || fail "the package is not called velundo"
     # Everything under /usr, nothing from the build (tests, benchmarks, libraries).
@@ -41,7 +42,7 @@ case $mode in
     dpkg -x "$deb" "$scratch/root"
     prefix=$scratch/root/usr
     for program in velundo velundo-cli; do
-      file -L "$prefix/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
+      file -L "$prefix/bin/$program" | grep ', stripped' >/dev/null || fail "$program is not stripped"
     done
     need "$prefix/share/doc/velundo/copyright"
     ;;
@@ -76,11 +77,11 @@ grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
   || fail "the metadata does not launch $id.desktop"
 # The window reports the same name, so the desktop matches it with the entry.
-strings -e l "$prefix/bin/velundo" | grep -qx "$id" || fail "velundo does not name itself $id"
+strings -e l "$prefix/bin/velundo" | grep -Fx "$id" >/dev/null || fail "velundo does not name itself $id"
 
 # The icons are the sizes their folders say.
 for size in 48 128; do
-  file "$share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "PNG image data, $size x $size" \
+  file "$share/icons/hicolor/${size}x${size}/apps/$id.png" | grep "PNG image data, $size x $size" >/dev/null \
     || fail "the ${size}x$size icon is $(file -b "$share/icons/hicolor/${size}x${size}/apps/$id.png")"
 done
 
