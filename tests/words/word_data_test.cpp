@@ -80,17 +80,19 @@ TEST_F(WordData, ChineseSearchListsMatchingLinesInOrder) {
     const std::vector<WordHit> hits = FindChineseWords(words_, QStringLiteral("的"));
     ASSERT_GT(hits.size(), 100u);
     std::set<int> lines;
-    bool inMeanings = true;
-    for (size_t i = 0; i < hits.size(); ++i) {
-        EXPECT_TRUE(lines.insert(hits[i].line).second);
-        EXPECT_EQ(hits[i].word, words_.word(hits[i].line).toString().toLower());
-        const bool holds = words_.line(hits[i].line).contains(u"的");
-        EXPECT_TRUE(holds || !inMeanings || i > 0);
-        if (inMeanings && !holds)
-            inMeanings = false;
-        else if (inMeanings && i > 0)
-            EXPECT_LT(hits[i - 1].line, hits[i].line);
+    for (const WordHit& hit : hits) {
+        EXPECT_TRUE(lines.insert(hit.line).second);
+        EXPECT_EQ(hit.word, words_.word(hit.line).toString().toLower());
     }
+    size_t inMeanings = 0;
+    while (inMeanings < hits.size() && words_.line(hits[inMeanings].line).contains(u"的"))
+        ++inMeanings;
+    EXPECT_GT(inMeanings, 100u);
+    for (size_t i = 1; i < inMeanings; ++i)
+        EXPECT_LT(hits[i - 1].line, hits[i].line);
+    // After them, the headwords that CC-CEDICT leads to, none of which holds it.
+    for (size_t i = inMeanings; i < hits.size(); ++i)
+        EXPECT_FALSE(words_.line(hits[i].line).contains(u"的"));
 }
 
 // An everyday vocabulary: inflected forms reach their base word, and common
