@@ -17,7 +17,27 @@ QString ClickList::selectedText() const {
     return items.isEmpty() ? QString() : items.first()->text();
 }
 
+namespace {
+
+// A letter (ü too) or a digit typed without Ctrl, Alt or Meta.
+bool IsTypedLetterOrDigit(const QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    return text.size() == 1 && (text[0].isLetter() || (text[0] >= u'0' && text[0] <= u'9'));
+}
+
+}  // namespace
+
 void ClickList::keyPressEvent(QKeyEvent* event) {
+    if (reportsTyping_ && IsTypedLetterOrDigit(event)) {
+        Q_EMIT typed(event->text());
+        return;
+    }
+    if (reportsTyping_ && event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT erased();
+        return;
+    }
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
     if (currentRow() != before)

@@ -16,11 +16,21 @@ public:
     // The selected item's text, or an empty text.
     QString selectedText() const;
 
+    // Letters and digits typed while the list has the focus are reported
+    // by typed() instead of moving to an item that begins with them, and
+    // Backspace by erased().
+    void reportTyping(bool on) { reportsTyping_ = on; }
+
 Q_SIGNALS:
     void clicked();
+    void typed(const QString& text);
+    void erased();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool reportsTyping_ = false;
 };
 
 // An item of a list kept in pinyin order (see PinyinSortKey).
