@@ -191,6 +191,13 @@ struct GameOptions {
     Lines environment;               // added to ours, "NAME=value"
 };
 
+// The options of a game with the board `rows`, the rest as they come.
+GameOptions OnBoard(Lines rows) {
+    GameOptions options;
+    options.rows = std::move(rows);
+    return options;
+}
+
 class WineGame {
 public:
     // Starts the game.
@@ -559,7 +566,7 @@ Window CoverGame(Display* display, Window game) {
 
 TEST_P(WineSweepTest, SweepsTheBoard) {
     const auto& [backend, sweepCase] = GetParam();
-    WineGame game({kBoard});
+    WineGame game(OnBoard(kBoard));
     ASSERT_NE(game.window(), 0u);
     EXPECT_EQ(game.ready(), "ready 168x211");
     Display* display = game.display();
@@ -601,13 +608,15 @@ TEST_P(WineSweepTest, SweepsTheBoard) {
     if (sweepCase.mode == SweepMode::Auto) {
         // Played in front of the user, restored first.
         EXPECT_TRUE(Viewable(display, game.window()));
-        if (sweepCase.disturbance == Disturbance::Minimized)
+        if (sweepCase.disturbance == Disturbance::Minimized) {
             EXPECT_TRUE(game.waitForLine("window restored"));
+        }
         // Wine 8 leaves X's focus to the window manager and keeps the game
         // its own foreground window while another program's window is
         // active: the Windows backend then finds nothing to bring forward.
-        if (backend == Backend::Linux || sweepCase.disturbance != Disturbance::Covered)
+        if (backend == Backend::Linux || sweepCase.disturbance != Disturbance::Covered) {
             EXPECT_EQ(ActiveWindow(display), game.window());
+        }
         // The game changed under the helper: every mine flagged, every safe
         // cell open, so a second sweep finds nothing left to click.
         EXPECT_EQ(SweepBy(backend, SweepMode::Auto).outcome, "finished");
@@ -625,7 +634,11 @@ TEST_P(WineBackendTest, ExpertBoardAtTheWindows2000Addresses) {
                 rows[row][column] = '*';
         }
     }
-    WineGame game({rows, "2000", "Minesweeper", 2});
+    GameOptions options = OnBoard(rows);
+    options.version = "2000";
+    options.title = "Minesweeper";
+    options.difficulty = 2;
+    WineGame game(options);
     ASSERT_NE(game.window(), 0u);
     EXPECT_EQ(game.ready(), "ready 504x323");
     const SweepSeen seen = SweepBy(GetParam(), SweepMode::Auto, GameVersion::Windows2000);
@@ -664,7 +677,7 @@ TEST_F(WineLinuxBackendTest, FindsTheGameByItsProgramWhenTheTitleIsGarbled) {
     QTemporaryDir folder;
     const QString program = folder.filePath(QStringLiteral("winmine.exe"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(STAND_IN_EXE), program));
-    GameOptions options{kBoard};
+    GameOptions options = OnBoard(kBoard);
     options.ansiTitle = true;
     options.program = program.toStdString();
     options.environment = {"LC_ALL=C.UTF-8", "LANG=C.UTF-8"};
