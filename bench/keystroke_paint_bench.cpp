@@ -128,7 +128,7 @@ struct Case {
 
 void TimeCase(benchmark::State& state, const Case& c) {
     for (auto _ : state) {
-        std::vector<double> toPaint, handled, searchAlone;
+        std::vector<double> toPaint, handled, processor, searchAlone;
         for (int run = 0; run < Runs(); ++run) {
             c.prepare(run);
             Clock().settle();
@@ -139,6 +139,7 @@ void TimeCase(benchmark::State& state, const Case& c) {
             }
             toPaint.push_back(double(ns) / 1e6);
             handled.push_back(double(Clock().handledNs()) / 1e6);
+            processor.push_back(double(Clock().processorNs()) / 1e6);
             const long long start = MonotonicNs();
             c.search(run);
             searchAlone.push_back(double(MonotonicNs() - start) / 1e6);
@@ -146,6 +147,7 @@ void TimeCase(benchmark::State& state, const Case& c) {
         state.SetIterationTime(Percentile(toPaint, 0.5) / 1e3);
         state.counters["p99_ms"] = Percentile(toPaint, 0.99);
         state.counters["handled_ms"] = Percentile(handled, 0.5);
+        state.counters["cpu_p99_ms"] = Percentile(processor, 0.99);
         state.counters["search_ms"] = Percentile(searchAlone, 0.5);
         state.counters["search_p99_ms"] = Percentile(searchAlone, 0.99);
         state.counters["runs"] = double(toPaint.size());

@@ -21,6 +21,12 @@ long long MonotonicNs() {
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
+long long ProcessorNs() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return used.tv_sec * 1000000000LL + used.tv_nsec;
+}
+
 PaintClock::PaintClock(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool PaintClock::notify(QObject* receiver, QEvent* event) {
@@ -49,6 +55,7 @@ long long PaintClock::timeToPaint(const std::function<void()>& deliver, const QL
     waiting_ = shows;
     paintedNs_ = -1;
     measuring_ = true;
+    const long long processorStart = ProcessorNs();
     const long long start = MonotonicNs();
     deliver();
     handledNs_ = MonotonicNs() - start;
@@ -56,6 +63,7 @@ long long PaintClock::timeToPaint(const std::function<void()>& deliver, const QL
     while (paintedNs_ < 0 && !limit.hasExpired())
         processEvents(QEventLoop::AllEvents);
     measuring_ = false;
+    processorNs_ = ProcessorNs() - processorStart;
     return paintedNs_ < 0 ? -1 : paintedNs_ - start;
 }
 

@@ -22,8 +22,11 @@ public:
     long long timeToPaint(const std::function<void()>& deliver, const QList<QWidget*>& shows,
                           int limitMs = 5000);
     // Of the last timeToPaint, the nanoseconds until its input had been
-    // handled (the search and the filling of the controls, before painting).
+    // handled (the search and the filling of the controls, before painting),
+    // and the processor time the program took in all (a busy machine adds
+    // waiting to the time to paint, not to this).
     long long handledNs() const { return handledNs_; }
+    long long processorNs() const { return processorNs_; }
 
     // Lets pending work and painting run until the program has been quiet
     // (no update requests, no paints) for `quietMs`.
@@ -40,10 +43,14 @@ private:
     bool measuring_ = false;
     long long paintedNs_ = -1;     // when the answer was on the screen
     long long handledNs_ = -1;
+    long long processorNs_ = -1;
     long long lastActivityNs_ = 0;
 };
 
 // CLOCK_MONOTONIC in nanoseconds.
 long long MonotonicNs();
+
+// The processor time this process has used (all threads), in nanoseconds.
+long long ProcessorNs();
 
 }  // namespace velundo

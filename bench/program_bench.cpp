@@ -164,30 +164,33 @@ struct WalkMemory {
 };
 
 WalkMemory ReadWalkMemory(const std::string& output) {
-    WalkMemory memory;
+    static const QRegularExpression menu(QStringLiteral("^smoke: menu shown; peak memory (\\d+) KiB$"));
     static const QRegularExpression entry(QStringLiteral("^smoke: entry \\d+ (.*)$"));
-    static const QRegularExpression peak(QStringLiteral("peak memory (\\d+) KiB$"));
+    static const QRegularExpression afterEntry(QStringLiteral("^smoke:   peak memory (\\d+) KiB$"));
+    static const QRegularExpression atEnd(QStringLiteral("^smoke: resident at the end: (.*)$"));
     static const QRegularExpression kind(QStringLiteral("([a-z ]+) (\\d+) KiB"));
+    WalkMemory memory;
     QString caption;
-    double before = -1;
+    double before = 0;
     for (const QString& line : QString::fromStdString(output).split(u'\n')) {
-        if (const auto match = entry.match(line); match.hasMatch()) {
+        if (const auto match = menu.match(line); match.hasMatch()) {
+            before = match.captured(1).toDouble() / 1024;
+        } else if (const auto match = entry.match(line); match.hasMatch()) {
             caption = match.captured(1);
-        } else if (const auto match = peak.match(line); match.hasMatch() && !line.contains(u';')) {
+        } else if (const auto match = afterEntry.match(line); match.hasMatch()) {
             const double now = match.captured(1).toDouble() / 1024;
-            if (before >= 0 && now > before)
+            if (now > before)
                 memory.rises.emplace_back(now - before, caption);
             before = now;
-        } else if (line.startsWith(QStringLiteral("smoke: menu shown")) && peak.match(line).hasMatch()) {
-            before = peak.match(line).captured(1).toDouble() / 1024;
-        } else if (line.startsWith(QStringLiteral("smoke: resident at the end: "))) {
-            for (auto it = kind.globalMatch(line.mid(28)); it.hasNext();) {
-                const auto match = it.next();
-                memory.atEnd.emplace_back(match.captured(1).trimmed(), match.captured(2).toDouble() / 1024);
+        } else if (const auto match = atEnd.match(line); match.hasMatch()) {
+            for (auto it = kind.globalMatch(match.captured(1)); it.hasNext();) {
+                const auto part = it.next();
+                memory.atEnd.emplace_back(part.captured(1).trimmed(), part.captured(2).toDouble() / 1024);
             }
         }
     }
-    std::sort(memory.rises.begin(), memory.rises.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(memory.rises.begin(), memory.rises.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
     return memory;
 }
 

@@ -28,10 +28,12 @@ function judge(b, all) {
   }
   if (b.search_ms !== undefined) {
     // Keystroke to paint: the median and p99 beside the search alone; the
-    // difference is the screen's own work.
+    // difference is the screen's own work (the handler's share before painting
+    // in brackets).
     const p99 = b.p99_ms * 1e3;
     const search = b.search_ms * 1e3;
-    return { measured: `median ${showTime(us)}, p99 ${showTime(p99)} (${b.runs} runs)`,
+    return { measured: `median ${showTime(us)} (handled ${showTime(b.handled_ms * 1e3)}), p99 ${showTime(p99)}`
+      + ` (CPU ${showTime(b.cpu_p99_ms * 1e3)}; ${b.runs} runs)`,
       yardstick: `search alone ${showTime(search)}, p99 ${showTime(b.search_p99_ms * 1e3)}`,
       ratio: `+${showTime(Math.max(0, us - search))}`, target: 'p99 ≤ 16 ms, median ≤ search + 5 ms',
       met: yesNo(p99 <= 16000 && us - search <= 5000) };
