@@ -89,12 +89,14 @@ private:
     std::unique_ptr<SubScreen> screen_;
 };
 
-// Typed as a person types: a key for a digit or letter, the input method's
-// commit for Chinese.
+// Typed as a person types: a key for a digit or letter ("\b" for Backspace),
+// the input method's commit for Chinese.
 void Type(QWidget* box, const QString& text) {
     if (text.size() == 1 && text.front().unicode() < 0x80) {
         const QChar c = text.front();
-        const int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : int(c.unicode());
+        const int key = c == u'\b'     ? Qt::Key_Backspace
+                        : c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A')
+                                       : int(c.unicode());
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QCoreApplication::sendEvent(box, &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
@@ -187,18 +189,21 @@ void BM_KeyToPaintCharacter(benchmark::State& state, const char* typed) {
 }
 PAINT_BENCHMARK(BM_KeyToPaintCharacter, direct_jia, "贾");
 
-// 汉字字典, 笔数检字 with any total: the last digit of a stroke order typed.
-void BM_KeyToPaintStrokeOrder(benchmark::State& state, const char* before, const char* typed) {
+// 汉字字典, 笔数检字 with any total: a key typed into the stroke order
+// `before`, leaving `after` in the box.
+void BM_KeyToPaintStrokeOrder(benchmark::State& state, const char* before, const char* typed, const char* after) {
     OpenScreen screen(ScreenId::CharacterDictionary);
     screen.find<QRadioButton>("Option13")->click();
     screen.find<QComboBox>("Combo1")->setEditText(kAnyStrokes);
-    const QString prefix = QString::fromUtf8(before) + QString::fromUtf8(typed);
+    const QString prefix = QString::fromUtf8(after);
     TimeCase(state, BoxCase(screen.find<QLineEdit>("Text3"), QString::fromUtf8(before), true,
                             QString::fromUtf8(typed), screen.find<QWidget>("List8"), [prefix] {
                                 benchmark::DoNotOptimize(ListCharactersByStrokes(kAnyStrokes, prefix));
                             }));
 }
-PAINT_BENCHMARK(BM_KeyToPaintStrokeOrder, stroke_order_2511, "251", "1");
+PAINT_BENCHMARK(BM_KeyToPaintStrokeOrder, stroke_order_2511, "251", "1", "2511");
+// The stroke order taken back to nothing: every character is listed.
+PAINT_BENCHMARK(BM_KeyToPaintStrokeOrder, stroke_order_emptied, "2", "\b", "");
 
 // 成语词典: a character typed after `before` (kept in the box when `keep`).
 void BM_KeyToPaintIdiom(benchmark::State& state, const char* before, bool keep, const char* typed) {

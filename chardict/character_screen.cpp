@@ -137,18 +137,13 @@ void CharacterScreen::buildControls() {
     list1_ = MakeList(frame1_, QStringLiteral("List1"), TwipsRect(360, 1560, 855, 6180), 18);
     list2_ = MakeList(frame1_, QStringLiteral("List2"), TwipsRect(1200, 1560, 1335, 6180), 18);
     list3_ = MakeList(frame1_, QStringLiteral("List3"), TwipsRect(2520, 1560, 855, 6150), 21.75);
-    list2_->setSortingEnabled(true);
-    list3_->setSortingEnabled(true);
-    list1_->addItems(PinyinInitials());
+    list1_->setTexts(PinyinInitials());
     connect(list1_, &ClickList::clicked, this, [this] {
-        list2_->clear();
+        list2_->setTexts(SortedByPinyin(ListSyllablesForInitial(list1_->selectedText().trimmed())));
         list3_->clear();
-        for (const QString& syllable : ListSyllablesForInitial(list1_->selectedText().trimmed()))
-            list2_->addItem(new SyllableItem(syllable));
     });
     connect(list2_, &ClickList::clicked, this, [this] {
-        list3_->clear();
-        list3_->addItems(ListCharactersForSyllable(list2_->selectedText().trimmed()));
+        list3_->setTexts(SortedAsText(ListCharactersForSyllable(list2_->selectedText().trimmed())));
     });
 
     // 部首检字
@@ -157,21 +152,17 @@ void CharacterScreen::buildControls() {
     list6_ = MakeList(frame1_, QStringLiteral("List6"), TwipsRect(1680, 1560, 735, 6045), 15.75);
     list7_ = MakeList(frame1_, QStringLiteral("List7"), TwipsRect(2400, 1560, 855, 6150), 21.75);
     connect(list4_, &ClickList::clicked, this, [this] {
-        list5_->clear();
+        list5_->setTexts(ListRadicalsForStrokes(list4_->selectedText().trimmed()));
         list6_->clear();
         list7_->clear();
-        list5_->addItems(ListRadicalsForStrokes(list4_->selectedText().trimmed()));
     });
     connect(list5_, &ClickList::clicked, this, [this] {
-        list6_->clear();
-        list7_->clear();
         const RadicalCharacters found = ListCharactersForRadical(list5_->selectedText().trimmed());
-        list7_->addItems(found.characters);
-        list6_->addItems(found.remainingStrokes);
+        list7_->setTexts(found.characters);
+        list6_->setTexts(found.remainingStrokes);
     });
     connect(list6_, &ClickList::clicked, this, [this] {
-        list7_->clear();
-        list7_->addItems(ListCharactersForRadicalAndStrokes(list5_->selectedText().trimmed(),
+        list7_->setTexts(ListCharactersForRadicalAndStrokes(list5_->selectedText().trimmed(),
                                                             list6_->selectedText().trimmed()));
     });
 
@@ -221,8 +212,7 @@ void CharacterScreen::activate() {
         QApplication::restoreOverrideCursor();
     }
     // The stroke counts offered follow the data.
-    list4_->clear();
-    list4_->addItems(RadicalStrokeChoices());
+    list4_->setTexts(RadicalStrokeChoices());
     combo1_->clear();
     combo1_->addItems(TotalStrokeChoices());
     combo1_->setEditText(QStringLiteral("1"));
@@ -277,8 +267,7 @@ void CharacterScreen::strokeOrderInput() {
 }
 
 void CharacterScreen::strokeSearch() {
-    list8_->clear();
-    list8_->addItems(ListCharactersByStrokes(combo1_->currentText(), text3_->text()));
+    list8_->setTexts(ListCharactersByStrokes(combo1_->currentText(), text3_->text()));
 }
 
 void CharacterScreen::pointAtCharacter() {
