@@ -38,6 +38,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,8 +80,10 @@ public:
     template <typename Widget>
     Widget* find(const char* name) const {
         auto* widget = screen_->findChild<Widget*>(QString::fromLatin1(name));
-        if (!widget)
-            std::abort();   // the screen has changed: the case must follow it
+        if (!widget) {   // the screen has changed: the case must follow it
+            std::fprintf(stderr, "the screen has no control %s\n", name);
+            std::exit(1);
+        }
         return widget;
     }
 
@@ -216,9 +219,10 @@ void BM_KeyToPaintIdiom(benchmark::State& state, const char* before, bool keep, 
 }
 PAINT_BENCHMARK(BM_KeyToPaintIdiom, yi, "不", false, "一");
 PAINT_BENCHMARK(BM_KeyToPaintIdiom, yi_ri, "一", true, "日");
-// The pinyin query (for instance "yiri" typed as letters) belongs here once
-// the idiom search takes pinyin: a case with the letters before the last one
-// kept in the box and the last one typed as a key.
+// The place for the pinyin query, once the idiom search takes pinyin: its
+// letters typed one by one, the last one timed, as in
+//   PAINT_BENCHMARK(BM_KeyToPaintIdiom, pinyin_yiri, "yir", true, "i");
+// with its row in the README's table.
 
 // 英汉词典 and 汉英词典: a word list search.
 void BM_KeyToPaintWords(benchmark::State& state, ScreenId id, WordFinder find, const char* before, bool keep,
