@@ -287,7 +287,7 @@ void BM_ClickToPaintEnglish(benchmark::State& state, const char* typed) {
     TimeCase(state, ClickCase(screen.find<QLineEdit>("Text5"), QString::fromUtf8(typed),
                               screen.find<QAbstractItemView>("List9"), screen.find<QWidget>("Text6"),
                               [hits](int row) {
-                                  benchmark::DoNotOptimize(FormatWordEntry(Words().line(hits[size_t(row)].line)));
+                                  benchmark::DoNotOptimize(WordEntryText(Words(), hits[size_t(row)].line));
                               }));
 }
 PAINT_BENCHMARK(BM_ClickToPaintEnglish, s, "s");

@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const WordList list(std::move(pieces));
 
     for (int i = 0; i < list.size(); ++i) {
-        Check(list.lineAtFolded(list.foldedStart(i)) == i);
-        Check(list.foldedLine(i).startsWith(list.foldedWord(i)));
+        Check(list.lineAt(list.textOf(i), list.startOf(i)) == i);
+        Check(list.line(i).startsWith(list.word(i)));
         if (i < 50)
             FormatWordEntry(list.line(i));
     }

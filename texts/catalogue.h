@@ -20,6 +20,10 @@ inline constexpr int kChineseExplanationsLast = 299;
 // English word list, in alphabetical order across the texts present.
 inline constexpr int kWordsFirst = 301;
 inline constexpr int kWordsLast = 399;
+// The English headwords that CC-CEDICT leads a Chinese word to, one Chinese
+// word a line, as many texts as the data needs.
+inline constexpr int kWordsByChineseFirst = 1001;
+inline constexpr int kWordsByChineseLast = 1099;
 
 // Documents shown by the viewer.
 inline constexpr int kSolarTerms = 403;

@@ -35,7 +35,9 @@ int Tax(const QStringList& given) {
     const std::optional<double> bonus = TakeAmountOption(args, QStringLiteral("--bonus"));
     if (!insurance || !deduction || !bonus)
         return UsageError("--insurance, --deduction and --bonus take whole numbers of yuan, written in digits");
-    const std::optional<double> income = args.isEmpty() ? std::nullopt : ParseWholeAmount(args[0]);
+    std::optional<double> income;
+    if (!args.isEmpty())
+        income = ParseWholeAmount(args[0]);
 
     if (law == QStringLiteral("2019")) {
         if (args.size() != 1 || !income)

@@ -113,7 +113,7 @@ void WordDictionaryScreen::search(const QString& typed) {
 void WordDictionaryScreen::showEntry(int row) {
     if (row < 0 || row >= int(listedLines_.size()))
         return;
-    text6_->setPlainText(ForTextBox(FormatWordEntry(words_.line(listedLines_[row]))));
+    text6_->setPlainText(ForTextBox(WordEntryText(words_, listedLines_[row])));
 }
 
 }  // namespace velundo

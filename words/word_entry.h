@@ -12,4 +12,11 @@ namespace velundo {
 //   "absent" TAB "a.不在场的" -> CR LF x4, TAB "absent", CR LF x3, TAB "a.不在场的"
 QString FormatWordEntry(QStringView line);
 
+class WordList;
+
+// The entry shown for line `line` of `list`: FormatWordEntry of the line;
+// for an inflected form, "protected → protect" first and then the entry of
+// each base word.
+QString WordEntryText(const WordList& list, int line);
+
 }  // namespace velundo

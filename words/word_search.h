@@ -4,6 +4,7 @@
 #include "words/word_list.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace velundo {
@@ -40,9 +41,23 @@ using WordFinder = std::vector<WordHit> (*)(const WordList& list, const QString&
 std::vector<WordHit> FindEnglishWords(const WordList& list, const QString& typed);
 
 // Every line whose word or meanings hold `typed` anywhere, ignoring case, in
-// stored order, each listed with its word in lower case. None unless
-// StartsChineseSearch(typed).
+// stored order, each listed with its word in lower case; then the headwords
+// that the CC-CEDICT word `typed` leads to, and those of the CC-CEDICT words
+// that begin with it (at most kChineseHeadwordHits), each not listed yet.
+// None unless StartsChineseSearch(typed).
+inline constexpr int kChineseHeadwordHits = 60;
 std::vector<WordHit> FindChineseWords(const WordList& list, const QString& typed);
+
+// An inflected form's line names its base words, each meaning "→base"; a
+// headword that is an inflected form of another has such meanings after its
+// own ("protected" TAB "a.受保护的" TAB "→protect").
+bool IsInflectedForm(QStringView line);
+
+// The base words a line leads to; none for most lines.
+QStringList BaseWordsOf(QStringView line);
+
+// The line without the meanings that lead to base words.
+QString WithoutBaseWords(QStringView line);
 
 // The lines of `word` (ignoring case), in stored order.
 std::vector<int> LinesOfWord(const WordList& list, const QString& word);

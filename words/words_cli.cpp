@@ -44,7 +44,7 @@ int ShowEnglishEntry(const QStringList& args) {
                            .arg(args[0]));
     QString out;
     for (int line : lines)
-        out += FormatWordEntry(list.line(line)) + QStringLiteral("\r\n");
+        out += WordEntryText(list, line) + QStringLiteral("\r\n");
     PrintText(out);
     return 0;
 }

@@ -18,10 +18,17 @@ for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
   entries.get(key).push(line);
 }
 const blocks = new Map();
+// Character batches hold blocks separated by empty lines ("字 贾（賈）" first);
+// idiom batches one idiom a line.
 for (const name of fs.readdirSync(batchDir).sort()) {
-  for (const block of fs.readFileSync(path.join(batchDir, name), 'utf8').split('\n\n')) {
-    const key = block.split('\n')[0].replace(/^\S+ /, '').split(/[（\t]/)[0];
-    blocks.set(key, { block, batch: name.replace(/\.txt$/, '') });
+  const text = fs.readFileSync(path.join(batchDir, name), 'utf8');
+  const batch = name.replace(/\.txt$/, '');
+  if (text.includes('\n\n')) {
+    for (const block of text.split('\n\n')) {
+      blocks.set(block.split('\n')[0].replace(/^\S+ /, '').split('（')[0], { block, batch });
+    }
+  } else {
+    for (const line of text.split('\n').filter(Boolean)) blocks.set(line.split('\t')[0], { block: `input: ${line}`, batch });
   }
 }
 let state = Number(seed) >>> 0;

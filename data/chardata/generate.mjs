@@ -57,12 +57,13 @@
 
 import fs from 'node:fs';
 import path from 'node:path';
-import { catalogueNumber } from '../lib/catalogue.mjs';
+import { catalogueNumber, catalogueRange } from '../lib/catalogue.mjs';
 import { readCncharIdioms } from '../lib/cnchar_idioms.mjs';
 import { gb2312Level } from '../lib/gb2312.mjs';
 import {
-  fail, npmFile, startGenerator, writeCoverage, writePackedLines, writeText,
+  fail, npmFile, startGenerator, writeCoverage, writeText,
 } from '../lib/pipeline.mjs';
+import { writePackedLines } from '../lib/packer.mjs';
 import { readUnihan, unihanCharacters } from '../lib/unihan.mjs';
 import { readCedict } from './cedict.mjs';
 import {
@@ -76,8 +77,6 @@ import {
 import { modernRadical, readCncharRadicals, readKangxiRadicals } from './radicals.mjs';
 import { checkWrittenSenses, parseWrittenSenses } from './written_senses.mjs';
 
-const FIRST_TEXT = 101;
-const LAST_TEXT = 240;
 const RECORDS_PER_TEXT = 150;
 const MAX_READINGS = 6;
 const NONE = '无';
@@ -302,30 +301,19 @@ records.sort((a, b) => a.radStrokes - b.radStrokes
 const lines = records.map((record) => {
   const line = record.fields.join('\t');
   if (record.fields.some((field) => field === '' || /[\t\r\n]/.test(field))) fail(`bad field in ${line}`);
-  return line + '\r\n';
+  return line;
 });
-let number = FIRST_TEXT;
-for (let i = 0; i < lines.length; number++) {
-  if (number > LAST_TEXT) fail(`the character records need more texts than ${FIRST_TEXT}-${LAST_TEXT}`);
-  let text = '';
-  let taken = 0;
-  while (i + taken < lines.length && taken < RECORDS_PER_TEXT
-         && text.length + lines[i + taken].length <= 65535) {
-    text += lines[i + taken];
-    taken++;
-  }
-  writeText(opts, number, text);
-  i += taken;
-}
+const [firstText, lastText] = catalogueRange(opts, 'kCharacter');
+const characterTexts = writePackedLines(opts, firstText, lastText, lines, { perText: RECORDS_PER_TEXT });
 
 // Syllables: by their letters, then by tone (1 to 4, then none).
 const syllables = unique(records.flatMap((record) => record.fields[4].slice(1, -1).split(',').filter(Boolean)));
 const syllableKey = (syllable) => fullPinyin(syllable.replace(/ɑ/g, 'a'));
 syllables.sort((a, b) => syllableKey(a).localeCompare(syllableKey(b))
   || toneOf(a) - toneOf(b) || a.localeCompare(b));
-writeText(opts, 252, [...syllables, '']);
-writeText(opts, 253, [...radicals, '']);
-writeText(opts, 254, [...radicals.map((radical) => String(strokesOfRadical(radical))), '']);
+writeText(opts, catalogueNumber(opts, 'kSyllables'), [...syllables, '']);
+writeText(opts, catalogueNumber(opts, 'kRadicals'), [...radicals, '']);
+writeText(opts, catalogueNumber(opts, 'kRadicalStrokes'), [...radicals.map((radical) => String(strokesOfRadical(radical))), '']);
 
 // The Chinese explanations: checked against the records and the word lists,
 // then one line per character.
@@ -337,18 +325,17 @@ if (writtenProblems.length) fail(`${writtenFile}:\n  ${writtenProblems.slice(0, 
 const chineseLines = [...writtenOf.keys()].sort((a, b) => codePoint(a) - codePoint(b)).map((character) =>
   [character, ...writtenOf.get(character).map((entry) => [displayReading(entry.reading), ...entry.senses].join('●'))]
     .join('\t'));
-const chineseFirst = catalogueNumber(opts, 'kChineseExplanationsFirst');
-const chineseTexts = writePackedLines(opts, chineseFirst, catalogueNumber(opts, 'kChineseExplanationsLast'), chineseLines);
+const chineseTexts = writePackedLines(opts, ...catalogueRange(opts, 'kChineseExplanations'), chineseLines);
 
 const report = [...coverage].map(([field, { filled, missing, source }]) =>
   `chardata ${field}\t${filled} filled\t${missing} missing\t${source}`);
-report.push(`chardata records\t${records.length} records\t${number - FIRST_TEXT} texts\t${syllables.length} syllables, ${radicals.length} radicals`);
+report.push(`chardata records\t${records.length} records\t${characterTexts.length} texts\t${syllables.length} syllables, ${radicals.length} radicals`);
 for (const level of [1, 2]) {
   const characters = gb2312Level(level);
   const explained = characters.filter((character) => writtenOf.has(character)).length;
   report.push(`chardata Chinese explanation, GB2312 level ${level}\t${explained} filled\t${characters.length - explained} missing\twritten for Velundo: data/chardata/explanations.txt`);
 }
-report.push(`chardata Chinese explanations\t${writtenOf.size} characters, ${written.entries.length} readings\t${chineseTexts} texts from ${chineseFirst}`);
+report.push(`chardata Chinese explanations\t${writtenOf.size} characters, ${written.entries.length} readings\ttexts ${chineseTexts[0]}-${chineseTexts.at(-1)}`);
 report.push(`chardata radical check\t${radicalAgreement} of ${radicalCompared} characters of cnchar-radical get the same radical from kRSUnicode`);
 for (const note of notes) report.push(`chardata note\t${note}`);
 writeCoverage(opts, report);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text 406, the ASCII code table: the control codes 0-31 and 127 with their
-// abbreviation and name (from the Unicode name aliases carried by
-// unicode-name) and their meaning in Chinese (ours), then the printable
-// characters 32-126 in three column groups.
+// abbreviation and name as the ASCII standard gives them (from the Unicode
+// name aliases carried by unicode-name, two set right below) and their
+// meaning in Chinese (ours), then the printable characters 32-126 in three
+// column groups.
 
 import { npmFile } from '../lib/pipeline.mjs';
 import { alignTable, titleBlock } from './layout.mjs';
@@ -18,10 +19,27 @@ const CONTROL_MEANINGS = {
 
 const hex = (code) => code.toString(16).toUpperCase().padStart(2, '0');
 
-// The alias whose initials spell the abbreviation (HORIZONTAL TABULATION for
-// HT, FILE SEPARATOR for FS), else the first one.
-function controlName(aliases) {
-  const abbreviation = aliases.abbreviation[0];
+// Where the ASCII standard (ANSI X3.4-1986, and GB/T 1988-1998 after it)
+// names a control code otherwise than Unicode's first alias: Unicode gives 7
+// the later name ALERT (its name BELL went to U+1F514) and lists EOM before
+// the standard's EM for 25. Checked against both standards' code tables: the
+// other 31 abbreviations and names agree with Unicode's aliases.
+const ASCII_ABBREVIATIONS = { 25: 'EM' };
+const ASCII_NAMES = { 7: 'BELL' };
+
+// The standard's abbreviation: ours where Unicode lists it among others, else
+// Unicode's first.
+function controlAbbreviation(code, aliases) {
+  const ours = ASCII_ABBREVIATIONS[code];
+  if (ours && !aliases.abbreviation.includes(ours))
+    throw new Error(`unicode-name does not list ${ours} for ${code}`);
+  return ours ?? aliases.abbreviation[0];
+}
+
+// The standard's name; else the alias whose initials spell the abbreviation
+// (HORIZONTAL TABULATION for HT, FILE SEPARATOR for FS), else the first one.
+function controlName(code, abbreviation, aliases) {
+  if (ASCII_NAMES[code]) return ASCII_NAMES[code];
   const initials = (name) => name.split(/[ -]/).map((word) => word[0]).join('');
   return aliases.control.find((name) => initials(name) === abbreviation) ?? aliases.control[0];
 }
@@ -33,8 +51,9 @@ export async function asciiDocument(opts) {
   for (const code of [...Array(32).keys(), 127]) {
     const aliases = unicodeAliases(String.fromCodePoint(code));
     if (!aliases?.abbreviation || !aliases?.control) throw new Error(`unicode-name has no aliases for ${code}`);
-    controls.push([String(code), hex(code), aliases.abbreviation[0], CONTROL_MEANINGS[code],
-                   controlName(aliases)]);
+    const abbreviation = controlAbbreviation(code, aliases);
+    controls.push([String(code), hex(code), abbreviation, CONTROL_MEANINGS[code],
+                   controlName(code, abbreviation, aliases)]);
   }
 
   const printable = [];

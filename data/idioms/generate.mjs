@@ -37,9 +37,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { catalogueNumber } from '../lib/catalogue.mjs';
+import { writePackedLines } from '../lib/packer.mjs';
 import { readCncharIdioms } from '../lib/cnchar_idioms.mjs';
 import {
-  fail, inputLines, lineAt, npmFile, refuseInput, startGenerator, writeCoverage, writeText,
+  fail, inputLines, lineAt, npmFile, refuseInput, startGenerator, writeCoverage,
 } from '../lib/pipeline.mjs';
 import { compareKeys, initialsOf, markSyllable, sortKey } from './pinyin.mjs';
 import { checkWrittenIdioms, parseWrittenIdioms } from './written_idioms.mjs';
@@ -168,17 +169,10 @@ const records = idioms.map((idiom) => {
 });
 records.sort((a, b) => compareKeys(a.key, b.key));
 
-const textCount = Math.ceil(records.length / RECORDS_PER_TEXT);
-if (firstText + textCount - 1 > lastText) {
-  fail(`${records.length} idioms need texts ${firstText}-${firstText + textCount - 1}; the catalogue ends at ${lastText}`);
-}
-for (let t = 0; t < textCount; ++t) {
-  const lines = records.slice(t * RECORDS_PER_TEXT, (t + 1) * RECORDS_PER_TEXT).map((r) => r.line);
-  writeText(opts, firstText + t, [...lines, '']);
-}
+const texts = writePackedLines(opts, firstText, lastText, records.map((r) => r.line), { perText: RECORDS_PER_TEXT });
 
 writeCoverage(opts, [
-  `idioms\t${records.length} records in texts ${firstText}-${firstText + textCount - 1}\t`
+  `idioms\t${records.length} records in texts ${texts[0]}-${texts.at(-1)}\t`
     + `${fromCnchar} from cnchar-idiom 3.2.6, ${fromCedict} more from CC-CEDICT "(idiom)" entries `
     + `(${shortCedict} two-character entries left out)`,
   `idiom pinyin\t${pinyinFromCedict} from CC-CEDICT\t${pinyinFromPinyinPro} from pinyin-pro 3.29.4`,

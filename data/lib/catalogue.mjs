@@ -13,3 +13,8 @@ export function catalogueNumber(opts, name) {
   if (!match) fail(`texts/catalogue.h has no ${name}`);
   return Number(match[1]);
 }
+
+// The numbers [first, last] of a range: kWords gives kWordsFirst and kWordsLast.
+export function catalogueRange(opts, prefix) {
+  return [catalogueNumber(opts, `${prefix}First`), catalogueNumber(opts, `${prefix}Last`)];
+}

@@ -135,33 +135,15 @@ export async function externalFile(opts, name) {
 
 // Writes text `number`. `content` is a string with CR LF line breaks, or an
 // array of lines joined with CR LF (add '' at the end for a final CR LF).
+// The most UTF-16 code units one text of the store holds.
+export const TEXT_UNITS = 65535;
+
 export function writeText(opts, number, content) {
   const text = Array.isArray(content) ? content.join('\r\n') : content;
   if (!Number.isInteger(number) || number < 1 || number > 65535) fail(`bad text number ${number}`);
   if (/\r(?!\n)|(?<!\r)\n/.test(text)) fail(`text ${number} has a line break that is not CR LF`);
-  if (text.length > 65535) fail(`text ${number} has ${text.length} UTF-16 code units; a text holds at most 65535`);
+  if (text.length > TEXT_UNITS) fail(`text ${number} has ${text.length} UTF-16 code units; a text holds at most ${TEXT_UNITS}`);
   fs.writeFileSync(path.join(opts.out, `${number}.txt`), text, 'utf8');
-}
-
-// Writes `lines` (each without its CR LF) into texts first, first + 1, …,
-// as many whole lines a text as fit in 65,535 code units (and at most
-// `perText` lines). Fails when they need texts beyond `last`. Returns the
-// number of texts written.
-export function writePackedLines(opts, first, last, lines, perText = Infinity) {
-  let number = first;
-  for (let i = 0; i < lines.length; number++) {
-    if (number > last) fail(`${lines.length} lines need more texts than ${first}-${last}`);
-    let text = '';
-    let taken = 0;
-    while (i + taken < lines.length && taken < perText && text.length + lines[i + taken].length + 2 <= 65535) {
-      text += lines[i + taken] + '\r\n';
-      taken++;
-    }
-    if (taken === 0) fail(`line ${i + 1} for text ${number} is longer than a text holds`);
-    writeText(opts, number, text);
-    i += taken;
-  }
-  return number - first;
 }
 
 // Writes the set's coverage report: one line per field, e.g.

@@ -24,7 +24,8 @@ import path from 'node:path';
 import {
   externalFile, fail, inputLines, inputOrigin, npmFile, refuseInput, startGenerator, writeCoverage,
 } from '../lib/pipeline.mjs';
-import { writeRecordTexts } from '../regions/record-texts.mjs';
+import { catalogueRange } from '../lib/catalogue.mjs';
+import { writeEvenTexts } from '../lib/packer.mjs';
 
 const MIN_TEXTS = 2;
 const NO_AREA_CODE = '无';
@@ -106,7 +107,7 @@ const compare = (a, b) => (a < b ? -1 : a > b ? 1 : 0);
 records.sort((a, b) => a.order - b.order || compare(a.area, b.area) || compare(a.postcode, b.postcode) || a.index - b.index);
 const lines = records.map((r) => [r.area, r.postcode, r.county, r.province].join('\t'));
 
-const numbers = writeRecordTexts(opts, 'kPostal', lines, MIN_TEXTS);
+const numbers = writeEvenTexts(opts, ...catalogueRange(opts, 'kPostal'), lines, MIN_TEXTS);
 
 const withArea = records.filter((r) => r.area !== NO_AREA_CODE).length;
 const withPostcode = records.filter((r) => r.postcode !== NO_POSTCODE).length;

@@ -29,7 +29,8 @@ import fs from 'node:fs';
 import {
   fail, inputJson, inputOrigin, lineAt, npmFile, refuseInput, startGenerator, writeCoverage,
 } from '../lib/pipeline.mjs';
-import { writeRecordTexts } from './record-texts.mjs';
+import { catalogueRange } from '../lib/catalogue.mjs';
+import { writeEvenTexts } from '../lib/packer.mjs';
 
 const MIN_TEXTS = 3;
 
@@ -130,7 +131,7 @@ const lines = [...regions.keys()].sort().map((code) => {
   return `${code}\t${name}`;
 });
 
-const numbers = writeRecordTexts(opts, 'kRegions', lines, MIN_TEXTS);
+const numbers = writeEvenTexts(opts, ...catalogueRange(opts, 'kRegions'), lines, MIN_TEXTS);
 
 const bySource = new Map();
 for (const { label } of regions.values()) bySource.set(label, (bySource.get(label) ?? 0) + 1);

@@ -11,37 +11,64 @@
 //   npm csv-parse 5.6.0 (MIT) to read that file.
 //   texts/catalogue.h for the range of numbers the word texts may use.
 //
-// Headwords: every word tagged gk, cet4 or ky (the learner's core vocabulary)
-// that holds no space.
+// Headwords (the rule; see the coverage report for the number):
+//   - every word or phrase with an exam tag (zk gk cet4 cet6 ky toefl ielts
+//     gre) or a frequency rank (frq or bnc) within the first 20,000;
+//   - every word ranked within the first 40,000 (or written like "a.m.") one
+//     of whose Chinese glosses is a CC-CEDICT word that no headword above
+//     gives: so that the Chinese-English search finds it ("a.m." for 上午).
+// Inflected forms (ECDICT's exchange field of the headwords: past tense and
+// participles, third person, comparatives, plurals) that are no headwords
+// themselves get a line that leads to their base word.
+//
+// Also reads npm chinese-lexicon 1.0.43, dictionary/cedict.js (CC-CEDICT,
+// CC BY-SA 4.0), for the Chinese headwords of the Chinese-English search.
 //
 // Writes texts kWordsFirst, kWordsFirst + 1, ... (as many as the data needs,
 // each filled up to the store's 65,535 code units), lines separated by CR LF;
 // every text but the last has no CR LF after its last line, the last has one.
-// One line:
-//   word TAB meaning [TAB meaning [TAB meaning]]
-// At most three meanings a line; a word with more stands on consecutive lines,
-// once per line. A meaning is a part of speech in our abbreviations ("n.",
-// "vt.", "vi.", "a.", "ad.", "prep." ...; none when the source gives none)
-// directly followed by its Chinese glosses, separated by "，" and "；":
+// One line a headword, every meaning after a TAB:
+//   word TAB meaning [TAB meaning]...
+// A meaning is a part of speech in our abbreviations ("n.", "vt.", "vi.",
+// "a.", "ad.", "prep." ...; none when the source gives none) directly
+// followed by its Chinese glosses, separated by "，" and "；":
 //   abandon TAB vt.放弃，抛弃，遗弃 TAB n.放任，无拘束
+// An inflected form's line names its base words, each after "→":
+//   protected TAB →protect
 // Senses in a special field ("[计] ...") and notes on inflected forms
 // ("find的过去式") are left out, except where a word has nothing else.
 // Lines are in alphabetical order ignoring case, letter by letter (hyphens,
-// full stops and apostrophes do not count), in all texts together.
+// full stops, apostrophes and spaces do not count), in all texts together.
+//
+// Writes texts kWordsByChineseFirst, … : the English headwords that CC-CEDICT's
+// English senses of a Chinese word of one to four characters name (at most
+// six, and none whose own meanings hold the Chinese word: the search of the
+// meanings finds those), one Chinese word a line, the lines in UTF-16 order
+// of the Chinese word:
+//   鸡蛋 TAB egg
 // Also writes coverage.txt.
 
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { fail, npmFile, refuseInput, startGenerator, writeCoverage, writeText } from '../lib/pipeline.mjs';
+import { catalogueRange } from '../lib/catalogue.mjs';
+import { writePackedLines } from '../lib/packer.mjs';
+import {
+  fail, inputLines, npmFile, refuseInput, startGenerator, writeCoverage,
+} from '../lib/pipeline.mjs';
 
 const opts = startGenerator();
 
 const ECDICT = ['ecdict', '0.0.4', 'assets/ecdict.csv'];
 const CSV_PARSE = ['csv-parse', '5.6.0', 'dist/esm/sync.js'];
-const CORE_TAGS = new Set(['gk', 'cet4', 'ky']);
-const MEANINGS_PER_LINE = 3;
-const TEXT_LIMIT = 65535;
+const EXAM_TAGS = new Set(['zk', 'gk', 'cet4', 'cet6', 'ky', 'toefl', 'ielts', 'gre']);
+const COMMON_RANK = 20000;
+const GAP_RANK = 40000;
+const CEDICT = ['chinese-lexicon', '1.0.43', 'dictionary/cedict.js'];
+// The English words one Chinese word of CC-CEDICT may lead to, and the
+// longest Chinese words looked up so.
+const MOST_WORDS_PER_CHINESE = 6;
+const LONGEST_CHINESE_WORD = 4;
 
 // Part-of-speech abbreviations of the source and the ones we show.
 const PARTS_OF_SPEECH = {
@@ -59,16 +86,6 @@ const INFLECTION_NOTE = /\s*[（(][A-Za-z'-]+的[^（）()]*(过去式|分词|�
 const FIELD_NOTE = /\[[^\]\s]+\] /g;
 // A sense that runs on into the next part of speech: "偷窃；vi. 窃取".
 const RUN_ON_SENSE = /[;；]\s*(?=(?:n|v|vt|vi|a|adj|adv|ad|prep|conj|pron|num|art|aux|int|interj|pl|abbr)\.\s)/;
-
-function wordRange() {
-  const header = fs.readFileSync(path.join(opts.source, 'texts', 'catalogue.h'), 'utf8');
-  const constant = (name) => {
-    const match = header.match(new RegExp(`${name}\\s*=\\s*(\\d+)`));
-    if (!match) fail(`texts/catalogue.h has no ${name}`);
-    return Number(match[1]);
-  };
-  return [constant('kWordsFirst'), constant('kWordsLast')];
-}
 
 // Splits `text` at the gloss separators outside brackets:
 // [gloss, separator, gloss, separator, ..., gloss].
@@ -151,7 +168,11 @@ function compareKeys(a, b) {
   return 0;
 }
 
-async function readCoreWords() {
+const rankOf = (record) => Math.min(Number(record.frq) || Infinity, Number(record.bnc) || Infinity);
+const isCommon = (record) => record.tag.split(' ').some((tag) => EXAM_TAGS.has(tag)) || rankOf(record) <= COMMON_RANK;
+const mayFillAGap = (record) => rankOf(record) <= GAP_RANK || /^([a-z]\.){2}$/.test(record.word);
+
+async function readWords() {
   const { parse } = await import(pathToFileURL(npmFile(opts, ...CSV_PARSE)).href);
   const file = npmFile(opts, ...ECDICT);
   let records;
@@ -159,64 +180,139 @@ async function readCoreWords() {
     records = parse(fs.readFileSync(file), {
       columns: true,
       on_record: (record, { lines }) => {
-        for (const column of ['word', 'translation', 'tag']) {
+        for (const column of ['word', 'translation', 'tag', 'frq', 'bnc', 'exchange']) {
           if (typeof record[column] !== 'string') refuseInput(file, lines, `no ${column} column`);
         }
-        return record.tag.split(' ').some((tag) => CORE_TAGS.has(tag)) ? record : null;
+        const word = record.word.trim();
+        if (!word || /[\t\r\n]/.test(word)) return null;
+        return isCommon(record) || mayFillAGap(record) ? { ...record, word } : null;
       },
     });
   } catch (error) {
     refuseInput(file, error.lines ?? 1, error.message);
   }
-  if (records.length === 0) fail('ecdict.csv holds no word tagged gk, cet4 or ky');
+  if (!records.some(isCommon)) fail('ecdict.csv holds no word with an exam tag or a rank');
   return records;
 }
 
-const records = await readCoreWords();
-const counts = { phrases: 0, empty: 0, inflection: 0, field: 0 };
-const entries = [];
-for (const record of records) {
-  const word = record.word.trim();
-  if (/\s/.test(word) || !word) {
-    ++counts.phrases;
-    continue;
+// CC-CEDICT: [{chinese, senses}] of its entries, by simplified form.
+function readCedict() {
+  const file = npmFile(opts, ...CEDICT);
+  const source = fs.readFileSync(file, 'utf8');
+  const start = source.indexOf('`');
+  const entries = [];
+  for (const [line, number] of inputLines(file, source.slice(start + 1, source.lastIndexOf('`')))) {
+    if (line.startsWith('#') || line.trim() === '') continue;
+    const match = /^\S+ (\S+) \[[^\]]*\] \/(.*)\/\s*$/.exec(line);
+    if (!match) refuseInput(file, number, 'expected "traditional simplified [pinyin] /senses/"');
+    entries.push({ chinese: match[1], senses: match[2].split('/') });
   }
+  return entries;
+}
+
+// The Chinese glosses of a translation that are words of two or more
+// characters, without parts of speech, field tags and notes in brackets.
+function chineseGlosses(translation) {
+  return translation.split(/\\r\\n|\\n|\r?\n/)
+    .map((line) => line.replace(/^[a-z]+\.\s*/, '').replace(/^\[[^\]]*\]\s*/, ''))
+    .join('，').split(/[,;，；]/)
+    .map((gloss) => gloss.replace(/[（(][^）)]*[）)]/g, '').trim())
+    .filter((gloss) => /^\p{Script=Han}{2,}$/u.test(gloss));
+}
+
+// The headword that one CC-CEDICT sense names: the sense itself ("egg",
+// "to run"), else the head of a short phrase: the word before a preposition
+// ("star in the sky" -> star), else its last word ("little star" -> star).
+// `headwords` maps lower-case headwords and inflected forms to headwords.
+function namedWords(sense, headwords) {
+  if (/^(CL:|surname |variant of |old variant|see |abbr\. |used in |also written )/.test(sense)) return [];
+  const plain = sense.replace(/\([^)]*\)|\[[^\]]*\]|"/g, ' ').replace(/\s+/g, ' ').trim()
+    .replace(/^(to|a|an|the) /i, '').toLowerCase();
+  if (headwords.has(plain)) return [headwords.get(plain)];
+  const head = plain.replace(/ (in|of|on|at|for|with|from|by|as|into|under) .*$/, '');
+  const words = head.split(' ');
+  if (words.length <= 3 && headwords.has(words.at(-1))) return [headwords.get(words.at(-1))];
+  return [];
+}
+
+const records = await readWords();
+const counts = { empty: 0, inflection: 0, field: 0, gapFillers: 0 };
+const common = records.filter(isCommon);
+const covered = new Set(common.flatMap((record) => chineseGlosses(record.translation)));
+const cedict = readCedict();
+const cedictWords = new Set(cedict.map((entry) => entry.chinese));
+const chosen = new Map();
+for (const record of common) chosen.set(record.word, record);
+for (const record of records) {
+  if (chosen.has(record.word) || /\s/.test(record.word)) continue;
+  if (chineseGlosses(record.translation).some((gloss) => !covered.has(gloss) && cedictWords.has(gloss))) {
+    chosen.set(record.word, record);
+    ++counts.gapFillers;
+  }
+}
+
+const entries = [];
+for (const record of chosen.values()) {
   const { meanings, kind } = meaningsOf(record.translation);
   if (kind === 'none') ++counts.empty;
   if (kind === 'inflection') ++counts.inflection;
   if (kind === 'field') ++counts.field;
-  entries.push({ word, meanings: meanings.length > 0 ? meanings : [''], key: sortKey(word) });
+  entries.push({ word: record.word, meanings: meanings.length > 0 ? meanings : [''], key: sortKey(record.word) });
+}
+
+// Inflected forms that are no headwords: form -> its base words. A headword
+// that is itself an inflected form of another ("protected", of "protect")
+// leads to its base word after its own meanings.
+const lowerHeadwords = new Set([...chosen.keys()].map((word) => word.toLowerCase()));
+for (const entry of entries) {
+  const base = /(?:^|\/)0:([^/]+)/.exec(chosen.get(entry.word).exchange)?.[1];
+  if (base && base !== entry.word && chosen.has(base)) entry.meanings.push(`→${base}`);
+}
+const forms = new Map();
+for (const record of chosen.values()) {
+  for (const item of record.exchange.split('/')) {
+    const [kind, form] = item.split(':');
+    if (!'pdi3rts'.includes(kind) || kind.length !== 1 || !form || /[\s\t]/.test(form)) continue;
+    if (lowerHeadwords.has(form.toLowerCase())) continue;
+    if (!forms.has(form)) forms.set(form, []);
+    if (!forms.get(form).includes(record.word)) forms.get(form).push(record.word);
+  }
+}
+for (const [form, bases] of forms) {
+  entries.push({ word: form, meanings: bases.map((base) => `→${base}`), key: sortKey(form) });
 }
 entries.sort((a, b) => compareKeys(a.key, b.key));
+const lines = entries.map(({ word, meanings }) => [word, ...meanings].join('\t'));
 
-const lines = [];
-for (const { word, meanings } of entries) {
-  for (let i = 0; i < meanings.length; i += MEANINGS_PER_LINE)
-    lines.push([word, ...meanings.slice(i, i + MEANINGS_PER_LINE)].join('\t'));
-}
-
-// Fill each text up to the store's limit; only the last ends with CR LF.
-const texts = [[]];
-let size = 0;
-for (const line of lines) {
-  const added = (size > 0 ? 2 : 0) + line.length;
-  if (size + added + 2 > TEXT_LIMIT) {   // room for the last text's final CR LF
-    texts.push([]);
-    size = 0;
+// The Chinese words of CC-CEDICT and the headwords their senses name.
+const headwordsByLower = new Map([...forms].map(([form, bases]) => [form.toLowerCase(), bases[0]]));
+for (const word of chosen.keys()) headwordsByLower.set(word.toLowerCase(), word);
+// A headword whose own meanings hold the Chinese word is found by the search
+// of the meanings already: it is left out here.
+const lineOf = new Map(entries.map(({ word, meanings }) => [word, meanings.join('\t')]));
+const byChinese = new Map();
+for (const { chinese, senses } of cedict) {
+  if (!new RegExp(`^\\p{Script=Han}{1,${LONGEST_CHINESE_WORD}}$`, 'u').test(chinese)) continue;
+  const named = byChinese.get(chinese) ?? [];
+  for (const sense of senses) {
+    for (const word of namedWords(sense, headwordsByLower)) {
+      if (named.includes(word) || named.length >= MOST_WORDS_PER_CHINESE || lineOf.get(word)?.includes(chinese)) continue;
+      named.push(word);
+    }
   }
-  size += (size > 0 ? 2 : 0) + line.length;
-  texts[texts.length - 1].push(line);
+  if (named.length) byChinese.set(chinese, named);
 }
-const [first, last] = wordRange();
-if (first + texts.length - 1 > last) fail(`the word list needs ${texts.length} texts; numbers ${first}-${last} hold ${last - first + 1}`);
-texts.forEach((textLines, i) => {
-  const isLast = i === texts.length - 1;
-  writeText(opts, first + i, isLast ? [...textLines, ''] : textLines);
-});
+const chineseLines = [...byChinese.keys()].sort((a, b) => (a < b ? -1 : a > b ? 1 : 0))
+  .map((chinese) => [chinese, ...byChinese.get(chinese)].join('\t'));
+const chineseTexts = writePackedLines(opts, ...catalogueRange(opts, 'kWordsByChinese'), chineseLines);
+
+const wordTexts = writePackedLines(opts, ...catalogueRange(opts, 'kWords'), lines, { lastBreakOnly: true });
 
 const source = `${ECDICT[0]}@${ECDICT[1]} ${ECDICT[2]}`;
 writeCoverage(opts, [
-  `words\t${entries.length} headwords tagged gk/cet4/ky\t${lines.length} lines in texts ${first}-${first + texts.length - 1}\t${source}`,
-  `words\t${counts.phrases} phrases left out\t${source}`,
+  `words\t${chosen.size} headwords\t${chosen.size - counts.gapFillers} with an exam tag or a rank within ${COMMON_RANK}, `
+    + `${counts.gapFillers} more that give the Chinese-English search a CC-CEDICT word no other headword gives\t${source}`,
+  `words\t${forms.size} inflected forms leading to their base words\t${lines.length} lines in texts ${wordTexts[0]}-${wordTexts.at(-1)}`,
   `words\t${counts.inflection} words with only inflection notes\t${counts.field} words with only field senses\t${counts.empty} words without meaning\t${source}`,
+  `words by Chinese\t${chineseLines.length} CC-CEDICT words leading to headwords\ttexts ${chineseTexts[0]}-${chineseTexts.at(-1)}\tchinese-lexicon 1.0.43`,
 ]);

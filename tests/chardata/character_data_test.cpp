@@ -196,8 +196,9 @@ TEST(CharacterRecords, SortedByRadicalList) {
     for (qsizetype i = 0; i < radicals.size(); ++i) {
         EXPECT_FALSE(position.contains(radicals[i])) << radicals[i].toStdString() << " twice";
         position.insert(radicals[i], int(i));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LE(strokes[i - 1].toInt(), strokes[i].toInt());
+        }
     }
     QSet<QString> used;
     std::tuple<int, int, int> previous{0, 0, 0};

@@ -59,8 +59,9 @@ TEST(CliAnswers, SayWhatIsWrongAndFail) {
         EXPECT_EQ(answer.exitCode, c.exitCode) << c.name << "\n" << answer.err.toStdString();
         const QString& said = c.exitCode == 0 ? answer.out : answer.err;
         EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << c.name << ": " << said.toStdString();
-        if (c.exitCode != 0)
+        if (c.exitCode != 0) {
             EXPECT_FALSE(answer.err.trimmed().isEmpty()) << c.name;
+        }
     }
 }
 

@@ -4,13 +4,14 @@
 // window titled like the game's, and writes every mouse button press and
 // release it gets, in client coordinates, to a log.
 //
-//   fake_winmine --version 2000|xp --log FILE [--title T] [--difficulty N]
-//                [--mines N] ROW...
+//   fake_winmine --version 2000|xp --log FILE [--title T] [--program NAME]
+//                [--difficulty N] [--mines N] ROW...
 //
 // Each ROW is one row of the board: '*' a covered mine (0x8F), '.' a covered
 // safe cell (0x0F), 'F' a flagged mine (0x8E), 'f' a wrongly flagged cell
 // (0x0E), '0'–'8' an opened cell (0x40 + n). The mine count defaults to the
-// number of mines on the board. "ready" and the window's id on standard
+// number of mines on the board. --program names the window's class after a
+// program, as Wine does with the programs it runs. "ready" and the window's id on standard
 // output say the window is up; a client message VELUNDO_FAKE_MARK makes it log "mark", which tells
 // a test that every earlier click has arrived.
 
@@ -94,15 +95,17 @@ void LayOutBoard(const GameAddresses& at, const std::vector<std::string>& rows, 
     }
 }
 
-Window ShowWindow(Display* display, const std::string& title, int width, int height) {
+Window ShowWindow(Display* display, const std::string& title, const std::string& program,
+                  int width, int height) {
     const int screen = DefaultScreen(display);
     const Window window = XCreateSimpleWindow(
         display, RootWindow(display, screen), 0, 0, static_cast<unsigned>(width),
         static_cast<unsigned>(height + kMenuHeight), 0, BlackPixel(display, screen),
         WhitePixel(display, screen));
     // WM_NAME, WM_CLIENT_MACHINE and the rest, as a real program sets them.
+    XClassHint programClass{const_cast<char*>(program.c_str()), const_cast<char*>(program.c_str())};
     Xutf8SetWMProperties(display, window, title.c_str(), title.c_str(), nullptr, 0, nullptr,
-                         nullptr, nullptr);
+                         nullptr, program.empty() ? nullptr : &programClass);
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
                     XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(title.data()),
@@ -124,6 +127,7 @@ int main(int argc, char** argv) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     std::string version = "xp";
     std::string title = "扫雷";
+    std::string program;
     std::string logPath;
     int difficulty = 3;
     int mines = -1;
@@ -135,6 +139,8 @@ int main(int argc, char** argv) {
             version = argv[++i];
         else if (arg == "--title" && hasValue)
             title = argv[++i];
+        else if (arg == "--program" && hasValue)
+            program = argv[++i];
         else if (arg == "--log" && hasValue)
             logPath = argv[++i];
         else if (arg == "--difficulty" && hasValue)
@@ -163,7 +169,7 @@ int main(int argc, char** argv) {
         Fail("no X display");
     const int width = rows.empty() ? 0 : static_cast<int>(rows[0].size());
     const ClientSize client = GameClientSize(width, static_cast<int>(rows.size()));
-    const Window window = ShowWindow(display, title, client.width, client.height);
+    const Window window = ShowWindow(display, title, program, client.width, client.height);
     const Atom mark = XInternAtom(display, "VELUNDO_FAKE_MARK", False);
     std::printf("ready %lu\n", window);
     std::fflush(stdout);

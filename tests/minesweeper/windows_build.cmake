@@ -1,16 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the helper's sweep and Windows backend with the mingw-w64 cross
-# compiler and checks that a Windows program came out.
-#   cmake -DSOURCE=<tools/minesweeper/cross> -DBINARY=<folder> -P windows_build.cmake
-foreach(tool x86_64-w64-mingw32-g++)
-  find_program(found ${tool})
-  if(NOT found)
-    message(FATAL_ERROR "${tool} is missing (Debian: g++-mingw-w64-x86-64)")
-  endif()
-endforeach()
+# Builds a Windows program with a mingw-w64 cross compiler and checks that a
+# Windows program came out.
+#   cmake -DSOURCE=<project folder> -DBINARY=<folder> -DTOOLCHAIN=<toolchain file>
+#         -DPROGRAM=<name.exe> -P windows_build.cmake
+include(${TOOLCHAIN})
+find_program(found ${CMAKE_CXX_COMPILER})
+if(NOT found)
+  message(FATAL_ERROR "${CMAKE_CXX_COMPILER} is missing (Debian: g++-mingw-w64-x86-64 or "
+                      "g++-mingw-w64-i686, listed in tools/minesweeper/debian-packages.txt)")
+endif()
 
 set(configure_args -S ${SOURCE} -B ${BINARY} -G Ninja
-    -DCMAKE_TOOLCHAIN_FILE=${SOURCE}/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release)
+    -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DCMAKE_BUILD_TYPE=Release)
 find_program(ccache ccache)
 if(ccache)
   list(APPEND configure_args -DCMAKE_CXX_COMPILER_LAUNCHER=${ccache})
@@ -24,7 +25,7 @@ if(failed)
   message(FATAL_ERROR "the Windows build failed")
 endif()
 
-set(program ${BINARY}/minesweeper-windows-check.exe)
+set(program ${BINARY}/${PROGRAM})
 file(READ ${program} head LIMIT 2 HEX)
 if(NOT head STREQUAL "4d5a")
   message(FATAL_ERROR "${program} is not a Windows program")

@@ -11,6 +11,7 @@
 #include "tools/minesweeper/x11_game_access.h"
 
 #include "tests/minesweeper/sweep_fakes.h"
+#include "tests/minesweeper/x11_test_support.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -19,129 +20,30 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
-
 using namespace velundo::minesweeper;
 using namespace velundo::minesweeper::testing;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-// Starts `argv` with its standard output (or, with `outputFd` 3, that
-// descriptor) on a pipe; returns the child and the pipe's reading end.
-std::pair<pid_t, int> SpawnWithPipe(const std::vector<std::string>& args, int outputFd) {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
-        return {-1, -1};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], outputFd);
-    std::vector<char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = -1;
-    const int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (failed) {
-        close(fds[0]);
-        return {-1, -1};
-    }
-    return {child, fds[0]};
-}
-
-// Starts `args` with its output left where ours goes.
-pid_t Spawn(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = -1;
-    return posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? child : -1;
-}
-
-// Whether `condition` comes true within a minute: a loaded machine can be slow.
-bool WaitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
-// The root window's property `name` of window ids.
-std::vector<Window> RootWindows(Display* display, const char* name) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, remaining = 0;
-    unsigned char* data = nullptr;
-    std::vector<Window> windows;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, name, False),
-                           0, 1024, False, XA_WINDOW, &type, &format, &count, &remaining, &data)
-            == Success
-        && data && format == 32) {
-        const auto* items = reinterpret_cast<const unsigned long*>(data);
-        windows.assign(items, items + count);
-    }
-    if (data)
-        XFree(data);
-    return windows;
-}
-
-// One line from `fd`, waiting at most a minute.
-std::string ReadLine(int fd) {
-    std::string line;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < deadline) {
-        pollfd waiting{fd, POLLIN, 0};
-        if (poll(&waiting, 1, 100) <= 0)
-            continue;
-        char c = 0;
-        if (read(fd, &c, 1) != 1)
-            break;
-        if (c == '\n')
-            return line;
-        line += c;
-    }
-    return line;
-}
-
-void Stop(pid_t& child) {
-    if (child > 0) {
-        kill(child, SIGTERM);
-        waitpid(child, nullptr, 0);
-    }
-    child = -1;
-}
-
 // The stand-in game on the test's display.
 class StandInGame {
 public:
     StandInGame(const Lines& rows, const std::string& version = "xp",
-                const std::string& title = "扫雷", int difficulty = 3) {
+                const std::string& title = "扫雷", int difficulty = 3,
+                const std::string& program = "") {
         EXPECT_TRUE(folder_.isValid());
         log_ = folder_.filePath(QStringLiteral("clicks.log")).toStdString();
         Lines args{FAKE_WINMINE, "--version",    version,
                    "--title",    title,          "--log",
                    log_,         "--difficulty", std::to_string(difficulty)};
+        if (!program.empty())
+            args.insert(args.end(), {"--program", program});
         args.insert(args.end(), rows.begin(), rows.end());
         int output = -1;
         std::tie(pid_, output) = SpawnWithPipe(args, STDOUT_FILENO);
@@ -225,16 +127,8 @@ class X11SweepTest : public ::testing::Test {
 protected:
     // One Xvfb server, with XTEST, on a display number it finds free.
     static void SetUpTestSuite() {
-        int output = -1;
-        std::tie(xvfb_, output) =
-            SpawnWithPipe({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten",
-                           "tcp", "-noreset", "+extension", "XTEST"},
-                          3);
+        xvfb_ = StartXvfb();
         ASSERT_GT(xvfb_, 0) << "cannot start Xvfb";
-        const std::string display = ReadLine(output);
-        close(output);
-        ASSERT_FALSE(display.empty()) << "Xvfb gave no display number";
-        setenv("DISPLAY", (":" + display).c_str(), 1);
     }
     static void TearDownTestSuite() { Stop(xvfb_); }
 
@@ -274,6 +168,20 @@ TEST_F(X11SweepTest, Windows2000AddressesAndTheEnglishTitle) {
     EXPECT_EQ(sweep(SweepMode::MarkMines, GameVersion::Windows2000), SweepOutcome::Finished);
     EXPECT_EQ(game.clicks(), ExpectedClicks(kBoard, SweepMode::MarkMines));
     EXPECT_EQ(view.difficultyText, "模式：中级");
+}
+
+// Wine names a window's class after its program: a game whose title came
+// out garbled is still found as winmine.exe, in any letter case; another
+// program with such a title is not taken for the game.
+TEST_F(X11SweepTest, GameWithAGarbledTitleIsFoundByItsProgram) {
+    {
+        StandInGame game(kBoard, "xp", "??", 3, "WINMINE.EXE");
+        EXPECT_EQ(sweep(SweepMode::MarkMines), SweepOutcome::Finished);
+        EXPECT_EQ(game.clicks(), ExpectedClicks(kBoard, SweepMode::MarkMines));
+    }
+    StandInGame other(kBoard, "xp", "??", 3, "notepad.exe");
+    EXPECT_EQ(sweep(SweepMode::MarkMines), SweepOutcome::NotRunning);
+    EXPECT_TRUE(other.clicks().empty());
 }
 
 TEST_F(X11SweepTest, CustomBoardOfNineRowsAndThirtyColumnsVisits270Cells) {

@@ -115,8 +115,9 @@ TEST(RegionDataTest, NoDoubledLevelWordsFromJoining) {
     const RegionTable table = 读取身份证();
     for (const QString& line : table.lines()) {
         const QString name = line.mid(7);
-        if (doubled.match(name).hasMatch())
+        if (doubled.match(name).hasMatch()) {
             EXPECT_TRUE(named.match(name).hasMatch()) << line.toStdString();
+        }
     }
     EXPECT_EQ(RegionNameForCode(table, u"500381"), QStringLiteral("重庆市江津市"));
 }

@@ -210,8 +210,9 @@ TEST(FileSplit, ReplacesOnlyWhatAnEarlierSplitWrote) {
         for (int k = 1; k <= c.count; ++k)
             written.push_back(PieceName(source, k));
         for (const auto& [name, content] : c.files) {
-            if (!c.done || !written.contains(QString::fromUtf8(name)))
+            if (!c.done || !written.contains(QString::fromUtf8(name))) {
                 EXPECT_EQ(ReadFile(folder.path(QString::fromUtf8(name))), QByteArray(content)) << name;
+            }
         }
         EXPECT_EQ(ReadFile(folder.source()), folder.bytes());
     }

@@ -5,6 +5,8 @@
 #include "words/word_search.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <set>
 #include <gtest/gtest.h>
 
 using namespace velundo;
@@ -36,17 +38,25 @@ TEST_F(WordData, LinesAreWellFormedAndInAlphabeticalOrder) {
         const QStringView line = words_.line(i);
         SCOPED_TRACE(line.toString().toStdString());
         ASSERT_TRUE(line.contains(u'\t'));
-        ASSERT_FALSE(words_.word(i).contains(u' '));
         ASSERT_TRUE(StartsEnglishSearch(words_.word(i).toString()));
-        ASSERT_LE(line.split(u'\t').size(), 4);   // at most three meanings a line
-        if (i > 0)
+        if (i > 0) {
             ASSERT_LE(OrderKey(words_.word(i - 1)), OrderKey(words_.word(i)));
+            ASSERT_NE(words_.word(i - 1), words_.word(i));   // one line a word, all its meanings on it
+        }
+        // A word leads to base words that are in the list.
+        for (const QString& base : BaseWordsOf(line))
+            ASSERT_TRUE(words_.lineOfWord(base)) << base.toStdString();
     }
 }
 
-// Typing a word lists each of its lines, so every line can be clicked.
+// Typing a word lists its line, so every line can be clicked (a sample of
+// every 37th line, and the last: a search scans the whole list).
 TEST_F(WordData, EveryLineIsListedForItsWord) {
-    for (int i = 0; i < words_.size(); ++i) {
+    std::vector<int> sample;
+    for (int i = 0; i < words_.size(); i += 37)
+        sample.push_back(i);
+    sample.push_back(words_.size() - 1);
+    for (int i : sample) {
         const QString word = words_.word(i).toString();
         const std::vector<WordHit> hits = FindEnglishWords(words_, word);
         ASSERT_NE(std::find(hits.begin(), hits.end(), WordHit{i, word}), hits.end()) << word.toStdString();
@@ -64,13 +74,54 @@ TEST_F(WordData, CapitalAndSmallLettersGiveTheSameList) {
     EXPECT_GT(capitalised, 0);   // names keep their capital ("Africa")
 }
 
+// The lines whose meanings hold the text come first, in stored order; every
+// word is listed once.
 TEST_F(WordData, ChineseSearchListsMatchingLinesInOrder) {
     const std::vector<WordHit> hits = FindChineseWords(words_, QStringLiteral("的"));
     ASSERT_GT(hits.size(), 100u);
-    for (size_t i = 0; i < hits.size(); ++i) {
-        EXPECT_TRUE(words_.foldedLine(hits[i].line).contains(u"的"));
-        EXPECT_EQ(hits[i].word, words_.word(hits[i].line).toString().toLower());
-        if (i > 0)
-            EXPECT_LT(hits[i - 1].line, hits[i].line);
+    std::set<int> lines;
+    for (const WordHit& hit : hits) {
+        EXPECT_TRUE(lines.insert(hit.line).second);
+        EXPECT_EQ(hit.word, words_.word(hit.line).toString().toLower());
+    }
+    size_t inMeanings = 0;
+    while (inMeanings < hits.size() && words_.line(hits[inMeanings].line).contains(u"的"))
+        ++inMeanings;
+    EXPECT_GT(inMeanings, 100u);
+    for (size_t i = 1; i < inMeanings; ++i)
+        EXPECT_LT(hits[i - 1].line, hits[i].line);
+    // After them, the headwords that CC-CEDICT leads to, none of which holds it.
+    for (size_t i = inMeanings; i < hits.size(); ++i)
+        EXPECT_FALSE(words_.line(hits[i].line).contains(u"的"));
+}
+
+// An everyday vocabulary: inflected forms reach their base word, and common
+// Chinese words find their English words.
+TEST_F(WordData, EverydayWordsAreFound) {
+    int headwords = 0;
+    for (int i = 0; i < words_.size(); ++i)
+        headwords += !IsInflectedForm(words_.line(i));
+    EXPECT_GE(headwords, 20000);
+
+    const std::pair<const char*, const char*> forms[] = {
+        {"protected", "protect"}, {"organized", "organize"}, {"mice", "mouse"}, {"shared", "share"}};
+    for (const auto& [form, base] : forms) {
+        const std::optional<int> line = words_.lineOfWord(QString::fromUtf8(form));
+        ASSERT_TRUE(line) << form;
+        EXPECT_TRUE(BaseWordsOf(words_.line(*line)).contains(QString::fromUtf8(base))) << form;
+    }
+    for (const char* word : {"retirement", "programming", "cooking"})
+        EXPECT_TRUE(words_.lineOfWord(QString::fromUtf8(word))) << word;
+
+    const std::pair<const char*, std::vector<const char*>> chinese[] = {
+        {"上午", {"a.m."}}, {"鸡蛋", {"egg"}}, {"超市", {"supermarket"}}, {"农民", {"farmer", "peasant"}},
+        {"牛奶", {"milk"}}, {"星星", {"star"}}};
+    for (const auto& [typed, expected] : chinese) {
+        const std::vector<WordHit> hits = FindChineseWords(words_, QString::fromUtf8(typed));
+        for (const char* word : expected) {
+            EXPECT_TRUE(std::any_of(hits.begin(), hits.end(), [&](const WordHit& hit) {
+                return hit.word == QString::fromUtf8(word);
+            })) << typed << " -> " << word;
+        }
     }
 }

@@ -37,7 +37,7 @@ TEST_F(WordFixtureTest, EveryLineIsItsOwnEntry) {
     EXPECT_EQ(words_.line(12), u"zoo\tn.动物园\t");
     EXPECT_EQ(words_.word(11), u"Mars");
     EXPECT_EQ(words_.foldedWord(11), u"mars");
-    EXPECT_EQ(words_.foldedLine(11), u"mars\tn.火星；战争");
+    EXPECT_EQ(words_.line(11), u"Mars\tn.火星；战争");
 }
 
 TEST(WordList, TakesEveryTextOfTheWordRangeAndOnlyThose) {
@@ -148,6 +148,47 @@ TEST(WordEntry, PutsTheWordAndEachMeaningOnTheirOwnLines) {
     // A line ending in a TAB ends with three line breaks and a TAB.
     EXPECT_EQ(FormatWordEntry(u"zoo\tn.动物园\t"),
               QStringLiteral("\r\n\r\n\r\n\r\n\tzoo\r\n\r\n\r\n\tn.动物园\r\n\r\n\r\n\t"));
+}
+
+// An inflected form leads to its base word; a headword that is itself a form
+// of another shows its own meanings, then the base word's entry.
+TEST(WordEntry, InflectedFormsLeadToTheirBaseWords) {
+    ScopedResourceStore store({{301, QStringLiteral("mice\t→mouse\r\n"
+                                                     "mouse\tn.老鼠\tvi.捕鼠\r\n"
+                                                     "protect\tvt.保护\r\n"
+                                                     "protected\ta.受保护的\t→protect\r\n")}});
+    const WordList words = LoadWordList();
+    EXPECT_TRUE(IsInflectedForm(words.line(0)));
+    EXPECT_FALSE(IsInflectedForm(words.line(3)));
+    EXPECT_EQ(BaseWordsOf(words.line(3)), QStringList{QStringLiteral("protect")});
+    EXPECT_EQ(WordEntryText(words, 0),
+              QStringLiteral("\r\n\r\n\r\n\r\n\tmice → mouse\r\n\r\n\r\n\tmouse\r\n\r\n\r\n\tn.老鼠\r\n\r\n\r\n\tvi.捕鼠"));
+    EXPECT_EQ(WordEntryText(words, 3),
+              QStringLiteral("\r\n\r\n\r\n\r\n\tprotected\r\n\r\n\r\n\ta.受保护的\r\n\r\n\r\n"
+                             "\tprotected → protect\r\n\r\n\r\n\tprotect\r\n\r\n\r\n\tvt.保护"));
+    EXPECT_EQ(WordEntryText(words, 1), FormatWordEntry(words.line(1)));
+    // A form's line holds no Chinese: the Chinese search never lists it.
+    EXPECT_EQ(FindChineseWords(words, QStringLiteral("老鼠")), Hits({{1, u"mouse"}}));
+}
+
+// The Chinese search goes on with the headwords CC-CEDICT leads the typed
+// word to (the word itself first, then the words beginning with it), each
+// word once and after those whose meanings hold the text.
+TEST(ChineseHeadwordSearch, AfterTheMeaningsWithoutDuplicates) {
+    ScopedResourceStore store({
+        {301, QStringLiteral("egg\tn.蛋，卵\r\nfarmer\tn.农夫\r\npeasant\tn.农民，小农\r\nshell\tn.壳\r\n")},
+        {catalogue::kWordsByChineseFirst,
+         QStringLiteral("农民\tpeasant\tfarmer\r\n鸡蛋\tegg\r\n鸡蛋壳\tshell\tegg\r\n鸡\tchicken\r\n")},
+    });
+    const WordList words = LoadWordList();
+    EXPECT_EQ(words.byChinese().size(), 4);
+    EXPECT_EQ(FindChineseWords(words, QStringLiteral("鸡蛋")), Hits({{0, u"egg"}, {3, u"shell"}}));
+    EXPECT_EQ(FindChineseWords(words, QStringLiteral("农民")), Hits({{2, u"peasant"}, {1, u"farmer"}}));
+    // A headword CC-CEDICT names that is not in the word list is left out.
+    EXPECT_EQ(FindChineseWords(words, QStringLiteral("鸡")), Hits({{0, u"egg"}, {3, u"shell"}}));
+    EXPECT_EQ(words.byChinese().find(u"鸡蛋", 1).size(), 1u);
+    EXPECT_EQ(words.lineOfWord(u"FARMER"), 1);
+    EXPECT_FALSE(words.lineOfWord(u"farm"));
 }
 
 struct InputCase {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <spawn.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
@@ -30,6 +31,10 @@ namespace {
 
 // Titles of the game's window: the Chinese game's, then the English game's.
 constexpr const char* kGameTitles[] = {"扫雷", "Minesweeper"};
+// Wine names a window's class after its program. A title in the ANSI code
+// page of another language comes out as "??", so the game's window is also
+// known by its program.
+constexpr const char* kGameProgram = "winmine.exe";
 
 // X errors on our own connection (the game window closing under us) are
 // answered by the call that caused them; errors on other connections go to
@@ -139,6 +144,19 @@ std::vector<Window> TopLevelWindows(Display* display, Window root) {
     return windows;
 }
 
+bool IsGameProgram(Display* display, Window window) {
+    XClassHint hint{};
+    if (!XGetClassHint(display, window, &hint))
+        return false;
+    const auto named = [](const char* name) { return name && strcasecmp(name, kGameProgram) == 0; };
+    const bool game = named(hint.res_name) || named(hint.res_class);
+    if (hint.res_name)
+        XFree(hint.res_name);
+    if (hint.res_class)
+        XFree(hint.res_class);
+    return game;
+}
+
 Window FindGameWindow(Display* display, Window root) {
     const std::vector<Window> windows = TopLevelWindows(display, root);
     for (const char* title : kGameTitles) {
@@ -146,6 +164,10 @@ Window FindGameWindow(Display* display, Window root) {
             if (WindowTitle(display, window) == title)
                 return window;
         }
+    }
+    for (const Window window : windows) {
+        if (IsGameProgram(display, window))
+            return window;
     }
     return 0;
 }
