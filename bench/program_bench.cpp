@@ -270,11 +270,15 @@ void BM_ExecutableSize(benchmark::State& state) {
         benchmark::DoNotOptimize(loaded);
     state.counters["loaded_MiB"] = loaded / (1 << 20);
     state.counters["file_MiB"] = double(QFile(QStringLiteral(VELUNDO_PROGRAM)).size()) / (1 << 20);
+    const double all = TextBytes(1, 65535);
     const double characters = TextBytes(kCharacterFirst, kChineseExplanationsLast);
-    state.counters["texts_MiB"] = TextBytes(1, 65535) / (1 << 20);
-    state.SetLabel("texts: characters " + MiB(characters) + ", words " + MiB(TextBytes(kWordsFirst, kWordsLast))
-                   + ", idioms " + MiB(TextBytes(kIdiomsFirst, kIdiomsLast)) + ", regions and postal "
-                   + MiB(TextBytes(kPostalFirst, kRegionsLast)) + " MiB");
+    const double words = TextBytes(kWordsFirst, kWordsLast) + TextBytes(kWordsByChineseFirst, kWordsByChineseLast);
+    const double idioms = TextBytes(kIdiomsFirst, kIdiomsLast);
+    const double regions = TextBytes(kPostalFirst, kRegionsLast);
+    state.counters["texts_MiB"] = all / (1 << 20);
+    state.SetLabel("texts: characters " + MiB(characters) + ", words " + MiB(words) + ", idioms " + MiB(idioms)
+                   + ", regions and postal " + MiB(regions) + ", the rest "
+                   + MiB(all - characters - words - idioms - regions) + " MiB");
 }
 BENCHMARK(BM_ExecutableSize)->Iterations(1);
 
