@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke in the idiom dictionary: a search over the idiom texts kept
-// in memory (target: 2 ms or less).
+// in memory, by characters or by pinyin (target: 2 ms or less).
 #include "bench/memmem_yardstick.h"
 #include "idioms/idiom_search.h"
 #include "texts/catalogue.h"
@@ -20,9 +20,16 @@ void BM_IdiomIndexBuild(benchmark::State& state) {
 BENCHMARK(BM_IdiomIndexBuild)->Unit(benchmark::kMillisecond);
 
 // Keys: a character that begins hundreds of idioms (the list fills up), a
-// two-character prefix, a whole idiom, and text that begins none (a full scan).
+// two-character prefix, a whole idiom; then pinyin: initials, the whole
+// reading run together and with spaces, tone digits, the letter that begins
+// the most readings (every one of them is tried for a whole match), initials
+// and a syllable repeated under it, and two initials that begin many.
 void BM_IdiomKeystroke(benchmark::State& state) {
-    static const QString keys[] = {QStringLiteral("一"), QStringLiteral("一日"), QStringLiteral("比比皆是"),
+    static const QString keys[] = {QStringLiteral("一"),          QStringLiteral("一日"),
+                                   QStringLiteral("比比皆是"),    QStringLiteral("bbjs"),
+                                   QStringLiteral("bibijieshi"),  QStringLiteral("bi bi jie"),
+                                   QStringLiteral("bi3bi3"),      QStringLiteral("y"),
+                                   QStringLiteral("yxyy"),        QStringLiteral("yiyiyiyi"),
                                    QStringLiteral("zz")};
     InstallEmbeddedTexts();
     const IdiomIndex index;
@@ -32,7 +39,7 @@ void BM_IdiomKeystroke(benchmark::State& state) {
     state.SetLabel(key.toStdString());
     ReportMemmemYardstick(state, catalogue::kIdiomsFirst, catalogue::kIdiomsLast, key);
 }
-BENCHMARK(BM_IdiomKeystroke)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdiomKeystroke)->DenseRange(0, 10)->Unit(benchmark::kMicrosecond);
 
 void BM_IdiomEntry(benchmark::State& state) {
     InstallEmbeddedTexts();

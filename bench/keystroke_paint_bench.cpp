@@ -219,10 +219,11 @@ void BM_KeyToPaintIdiom(benchmark::State& state, const char* before, bool keep, 
 }
 PAINT_BENCHMARK(BM_KeyToPaintIdiom, yi, "不", false, "一");
 PAINT_BENCHMARK(BM_KeyToPaintIdiom, yi_ri, "一", true, "日");
-// The place for the pinyin query, once the idiom search takes pinyin: its
-// letters typed one by one, the last one timed, as in
-//   PAINT_BENCHMARK(BM_KeyToPaintIdiom, pinyin_yiri, "yir", true, "i");
-// with its row in the README's table.
+// Pinyin typed as letters: the letter that begins the most readings, the
+// last letter of initials, and of a reading run together.
+PAINT_BENCHMARK(BM_KeyToPaintIdiom, pinyin_y, "不", false, "y");
+PAINT_BENCHMARK(BM_KeyToPaintIdiom, pinyin_bbjs, "bbj", true, "s");
+PAINT_BENCHMARK(BM_KeyToPaintIdiom, pinyin_yiri, "yir", true, "i");
 
 // 英汉词典 and 汉英词典: a word list search.
 void BM_KeyToPaintWords(benchmark::State& state, ScreenId id, WordFinder find, const char* before, bool keep,

@@ -2,6 +2,7 @@
 #include "chardict/character_lists.h"
 
 #include "chardict/character_table.h"
+#include "texts/pinyin.h"
 
 #include <set>
 
@@ -16,17 +17,6 @@ QChar BaseLetter(QChar c) {
     if (c == u'ɑ')
         return u'a';
     return c.toLower();
-}
-
-// The tone (1-4) that the combining mark `mark` writes, or 0.
-int ToneOfMark(QChar mark) {
-    switch (mark.unicode()) {
-    case 0x0304: return 1;   // macron
-    case 0x0301: return 2;   // acute
-    case 0x030C: return 3;   // caron
-    case 0x0300: return 4;   // grave
-    default: return 0;
-    }
 }
 
 std::optional<int> WholeNumber(QStringView text) {
@@ -76,27 +66,8 @@ QStringList ListSyllablesForInitial(QStringView initial) {
 }
 
 QString PinyinSortKey(QStringView syllable) {
-    QString letters;
-    int tone = 0;
-    for (QChar c : syllable) {
-        // Peel off the marks: a tone mark gives the tone, a diaeresis makes ü "v".
-        bool umlaut = false;
-        while (c.decompositionTag() == QChar::Canonical) {
-            const QString parts = c.decomposition();
-            for (QChar mark : QStringView(parts).sliced(1)) {
-                if (const int t = ToneOfMark(mark))
-                    tone = t;
-                umlaut = umlaut || mark == QChar(0x0308);
-            }
-            c = parts.at(0);
-        }
-        if (const int t = ToneOfMark(c)) {   // a combining tone mark of its own
-            tone = t;
-            continue;
-        }
-        letters += umlaut ? QChar(u'v') : c == u'ɑ' ? QChar(u'a') : c.toLower();
-    }
-    return letters + QChar(u'0' + (tone ? tone : 5)) + u'|' + syllable.toString();
+    const PlainSyllable plain = SplitTone(syllable);
+    return plain.letters + QChar(u'0' + plain.tone) + u'|' + syllable.toString();
 }
 
 QStringList ListCharactersForSyllable(QStringView syllable) {

@@ -3,6 +3,7 @@
 
 #include "chardict/character_table.h"
 #include "texts/gbk.h"
+#include "texts/text_rules.h"
 
 namespace velundo {
 
@@ -11,19 +12,12 @@ namespace {
 const QString kLineBreak = QStringLiteral("\r\n");
 const QString kIndent = QStringLiteral("    ");
 
-// The whole character at the start of `text` (a surrogate pair stays whole).
-QStringView FirstCharacterOf(QStringView text) {
-    if (text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate())
-        return text.first(2);
-    return text.first(qMin<qsizetype>(1, text.size()));
-}
-
 int WholeNumber(QStringView text) { return text.trimmed().toInt(); }
 
 // The explanation laid out one item a line, each indented: the character
 // alone on the first line, then every "●" starts a new line.
 QString ExplanationBlock(QStringView explanation) {
-    const QStringView first = FirstCharacterOf(explanation);
+    const QStringView first = FirstCodePoint(explanation);
     QString block = kIndent + first.toString() + kLineBreak + kIndent;
     block += explanation.sliced(first.size());
     block.replace(QStringLiteral("●"), kLineBreak + kIndent);
@@ -88,7 +82,7 @@ QString GbkCodeText(char32_t c) {
 QString FormatCharacterRecord(QStringView input) {
     if (input.isEmpty())
         return {};
-    const QString c = FirstCharacterOf(input).toString();
+    const QString c = FirstCodePoint(input).toString();
     const CharacterTable& table = Characters();
     const std::optional<int> found = table.find(c);
     if (!found)

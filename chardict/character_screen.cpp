@@ -7,6 +7,7 @@
 #include "chardict/character_table.h"
 #include "chardict/click_list.h"
 #include "chardict/key_card_picture.h"
+#include "chardict/typed_syllable.h"
 #include "chardict/wubi_keys.h"
 #include "shell/look.h"
 #include "shell/screens.h"
@@ -50,6 +51,10 @@ constexpr int kTabStopCharacters = 4;
 
 // The stroke-search list shows its characters in this many columns.
 constexpr int kStrokeListColumns = 6;
+
+// Keys typed in the pinyin lists within this time of each other make one
+// syllable.
+constexpr int kTypingPauseMs = 1000;
 
 template <typename Widget>
 Widget* Place(Widget* widget, const QString& name, const QRect& place, const QFont& font) {
@@ -138,13 +143,14 @@ void CharacterScreen::buildControls() {
     list2_ = MakeList(frame1_, QStringLiteral("List2"), TwipsRect(1200, 1560, 1335, 6180), 18);
     list3_ = MakeList(frame1_, QStringLiteral("List3"), TwipsRect(2520, 1560, 855, 6150), 21.75);
     list1_->setTexts(PinyinInitials());
-    connect(list1_, &ClickList::clicked, this, [this] {
-        list2_->setTexts(SortedByPinyin(ListSyllablesForInitial(list1_->selectedText().trimmed())));
-        list3_->clear();
-    });
-    connect(list2_, &ClickList::clicked, this, [this] {
-        list3_->setTexts(SortedAsText(ListCharactersForSyllable(list2_->selectedText().trimmed())));
-    });
+    connect(list1_, &ClickList::clicked, this, &CharacterScreen::initialChosen);
+    connect(list2_, &ClickList::clicked, this, &CharacterScreen::syllableChosen);
+    // Typing pinyin ("jia3") picks the initial and the syllable.
+    for (ClickList* list : {list1_, list2_, list3_}) {
+        list->reportTyping(true);
+        connect(list, &ClickList::typed, this, &CharacterScreen::pinyinTyped);
+        connect(list, &ClickList::erased, this, &CharacterScreen::pinyinErased);
+    }
 
     // 部首检字
     list4_ = MakeList(frame1_, QStringLiteral("List4"), TwipsRect(360, 1560, 615, 6045), 15.75);
@@ -241,6 +247,53 @@ void CharacterScreen::setMode(int mode) {
 void CharacterScreen::showCharacter(const QString& text) {
     text4_->setText(text);
     text2_->setPlainText(FormatCharacterRecord(text));
+}
+
+void CharacterScreen::initialChosen() {
+    list2_->setTexts(SortedByPinyin(ListSyllablesForInitial(list1_->selectedText().trimmed())));
+    list3_->clear();
+}
+
+void CharacterScreen::syllableChosen() {
+    list3_->setTexts(SortedAsText(ListCharactersForSyllable(list2_->selectedText().trimmed())));
+}
+
+void CharacterScreen::pinyinTyped(const QString& key) {
+    // A letter after a pause starts a new syllable; a tone digit always
+    // finishes the one typed.
+    const bool digit = key.front().isDigit();
+    const bool goesOn = digit || (sinceTyping_.isValid() && sinceTyping_.elapsed() < kTypingPauseMs);
+    sinceTyping_.start();
+    QString typed = goesOn ? typedPinyin_ + key : key;
+    if (!ChooseTypedSyllable(typed) && !digit)
+        typed = key;   // what was typed before leads nowhere with this key: start again
+    if (!ChooseTypedSyllable(typed)) {
+        QApplication::beep();
+        return;
+    }
+    typedPinyin_ = typed;
+    pickTypedSyllable();
+}
+
+void CharacterScreen::pinyinErased() {
+    typedPinyin_.chop(1);
+    sinceTyping_.start();
+    if (!typedPinyin_.isEmpty())
+        pickTypedSyllable();
+}
+
+void CharacterScreen::pickTypedSyllable() {
+    const std::optional<SyllableChoice> choice = ChooseTypedSyllable(typedPinyin_);
+    if (!choice)
+        return;
+    if (list1_->selectedText() != choice->initial) {
+        list1_->selectText(choice->initial);
+        initialChosen();
+    }
+    if (!choice->syllable.isEmpty() && list2_->selectedText() != choice->syllable) {
+        list2_->selectText(choice->syllable);
+        syllableChosen();
+    }
 }
 
 void CharacterScreen::directInput() {

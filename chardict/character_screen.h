@@ -3,6 +3,7 @@
 
 #include "shell/sub_screen.h"
 
+#include <QElapsedTimer>
 #include <array>
 
 class QComboBox;
@@ -41,6 +42,11 @@ private:
     void buildControls();
     void setMode(int mode);
     void showCharacter(const QString& text);
+    void initialChosen();               // List1 Click
+    void syllableChosen();              // List2 Click
+    void pinyinTyped(const QString& key);
+    void pinyinErased();
+    void pickTypedSyllable();           // after typing in the pinyin lists
     void directInput();          // Text1 Change
     void strokeOrderInput();     // Text3 Change
     void strokeSearch();         // Combo1 Click
@@ -68,6 +74,8 @@ private:
     QLineEdit* text3_;
     ClickList* list8_;
     std::array<KeyCardPicture*, 4> zg_;
+    QString typedPinyin_;          // typed in the pinyin lists so far
+    QElapsedTimer sinceTyping_;    // since the last key typed there
 };
 
 }  // namespace velundo

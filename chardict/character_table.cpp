@@ -3,6 +3,7 @@
 
 #include "texts/catalogue.h"
 #include "texts/string_store.h"
+#include "texts/text_rules.h"
 
 #include <memory>
 
@@ -11,24 +12,6 @@ namespace velundo {
 namespace {
 
 constexpr int kTabsPerRecord = kCharacterFieldCount - 1;
-
-// Calls `take(line)` for each line of `text`. Lines end at LF, a
-// CR before it is dropped; the empty rest after a final line break is no line.
-template <typename Take>
-void ForEachLine(QStringView text, Take take) {
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(u'\n', start);
-        const qsizetype next = end < 0 ? text.size() : end + 1;
-        if (end < 0)
-            end = text.size();
-        qsizetype stop = end;
-        if (stop > start && text[stop - 1] == u'\r')
-            --stop;
-        take(text.sliced(start, stop - start));
-        start = next;
-    }
-}
 
 // The readings as the record line stores them, "\"gǔ,jià,jiǎ,\"", without the
 // quotes and the comma after the last reading.

@@ -2,6 +2,7 @@
 #include "chardict/character_lists.h"
 #include "chardict/character_record.h"
 #include "chardict/character_table.h"
+#include "chardict/typed_syllable.h"
 #include "cli/cli_registry.h"
 
 #include <cstdio>
@@ -52,9 +53,10 @@ void RegisterCharacterCommands(Registry& registry) {
                                  .arg(args[0], PinyinInitials().join(u' ')));
         }));
     registry.add(TableCommand(
-        "by-syllable", "by-syllable SYLLABLE", "lists the characters read SYLLABLE (tone marks, ɑ)",
-        1, 1, [](const QStringList& args) {
-            return PrintList(ListCharactersForSyllable(args[0]),
+        "by-syllable", "by-syllable SYLLABLE",
+        "lists the characters read SYLLABLE: jia (every tone), jia3 or jiǎ, lv or lü", 1, 1,
+        [](const QStringList& args) {
+            return PrintList(ListCharactersForTypedSyllable(args[0]),
                              QStringLiteral("no character reads \"%1\"").arg(args[0]));
         }));
     registry.add(TableCommand(

@@ -11,6 +11,18 @@
 
 namespace velundo {
 
+namespace {
+
+// A letter (ü too) or a digit typed without Ctrl, Alt or Meta.
+bool IsTypedLetterOrDigit(const QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    return text.size() == 1 && (text[0].isLetter() || (text[0] >= u'0' && text[0] <= u'9'));
+}
+
+}  // namespace
+
 ClickList::ClickList(QWidget* parent) : QListView(parent), rows_(new QStringListModel(this)) {
     setModel(rows_);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -27,7 +39,25 @@ QString ClickList::selectedText() const {
     return selected.isEmpty() ? QString() : selected.first().data().toString();
 }
 
+bool ClickList::selectText(const QString& text) {
+    const qsizetype row = rows_->stringList().indexOf(text);
+    if (row < 0)
+        return false;
+    const QModelIndex index = rows_->index(int(row), 0);
+    setCurrentIndex(index);
+    scrollTo(index);
+    return true;
+}
+
 void ClickList::keyPressEvent(QKeyEvent* event) {
+    if (reportsTyping_ && IsTypedLetterOrDigit(event)) {
+        Q_EMIT typed(event->text());
+        return;
+    }
+    if (reportsTyping_ && event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT erased();
+        return;
+    }
     const int before = currentIndex().row();
     QListView::keyPressEvent(event);
     if (currentIndex().row() != before)

@@ -29,14 +29,26 @@ public:
     // The selected row's text, or an empty text.
     QString selectedText() const;
 
+    // Makes the first row that reads `text` the current and selected one and
+    // scrolls to it, without reporting a click; false when no row reads it.
+    bool selectText(const QString& text);
+
+    // Letters and digits typed while the list has the focus are reported
+    // by typed() instead of moving to a row that begins with them, and
+    // Backspace by erased().
+    void reportTyping(bool on) { reportsTyping_ = on; }
+
 Q_SIGNALS:
     void clicked();
+    void typed(const QString& text);
+    void erased();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QStringListModel* rows_;
+    bool reportsTyping_ = false;
 };
 
 // `syllables` in pinyin order (see PinyinSortKey).

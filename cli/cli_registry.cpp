@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_registry.h"
 
+#include "texts/text_rules.h"
+
 #include <cstdio>
 
 namespace velundo::cli {
@@ -16,7 +18,7 @@ const Command* Registry::find(const QString& name) const {
 void PrintText(const QString& text, bool raw) {
     QString out = text;
     if (!raw) {
-        out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        out = ToLineFeeds(out);
         if (!out.isEmpty() && !out.endsWith(u'\n'))
             out += u'\n';
     }

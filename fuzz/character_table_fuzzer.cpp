@@ -5,6 +5,7 @@
 #include "chardict/character_lists.h"
 #include "chardict/character_record.h"
 #include "chardict/character_table.h"
+#include "chardict/typed_syllable.h"
 #include "fuzz/fuzz_text.h"
 #include "texts/catalogue.h"
 #include "texts/string_store.h"
@@ -52,6 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ListCharactersByStrokes(kAnyStrokes, key);
     ListCharactersByStrokes(key, QStringLiteral("1"));
     PinyinSortKey(key);
+    ListCharactersForTypedSyllable(key);
+    if (const std::optional<SyllableChoice> choice = ChooseTypedSyllable(key)) {
+        Check(PinyinInitials().contains(choice->initial));
+        Check(choice->syllable.isEmpty() || ListSyllablesForInitial(choice->initial).contains(choice->syllable));
+    }
 
     UnloadCharacterTable();   // its views point into this input's store
     return 0;

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (completed != kIdRefused)
         Check(completed.size() == 18 && IdCheckCharacter(QStringView(completed).left(17)) == completed.back());
     IdCheckCharacter(typed);
-    CharacterCount(typed);
+    CodePointCount(typed);
     LengthNote(typed.size());
 
     const auto field = [&](size_t i) { return i < pieces.size() ? pieces[i] : QString(); };

@@ -4,6 +4,7 @@
 #include "fuzz/fuzz_text.h"
 #include "words/word_entry.h"
 #include "words/word_list.h"
+#include "texts/text_rules.h"
 #include "words/word_search.h"
 
 #include <cstdlib>
@@ -39,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckHits(list, FindChineseWords(list, key));
     for (const int line : LinesOfWord(list, key))
         Check(line >= 0 && line < list.size());
-    LeavesListAsIs(key);
+    IsBlankInput(key);
     return 0;
 }

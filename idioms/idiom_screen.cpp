@@ -4,6 +4,7 @@
 #include "shell/look.h"
 #include "shell/screens.h"
 #include "shell/twips.h"
+#include "texts/text_rules.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -27,7 +28,7 @@ IdiomScreen::IdiomScreen(QWidget* owner)
     frame->setFont(HeiTi(12));
     SetTextColour(frame);
 
-    auto* label5 = new QLabel(QStringLiteral("请输入要查询的成语"), frame);
+    auto* label5 = new QLabel(QStringLiteral("请输入要查询的成语或拼音"), frame);
     label5->setObjectName(QStringLiteral("Label5"));
     label5->setGeometry(TwipsRect(240, 420, 3720, 360));
     label5->setFont(SongTi(12));
@@ -38,6 +39,7 @@ IdiomScreen::IdiomScreen(QWidget* owner)
     text7_->setGeometry(TwipsRect(240, 840, 3720, 660));
     text7_->setFont(HeiTi(20));
     text7_->setAlignment(Qt::AlignCenter);
+    text7_->setToolTip(QStringLiteral("成语的开头，或它的拼音：bbjs、bibijieshi、bi bi jie、bi3bi3"));
     SetTextColour(text7_);
 
     list11_ = new QListWidget(frame);
@@ -80,7 +82,7 @@ void IdiomScreen::activate() {
 }
 
 void IdiomScreen::text7Changed(const QString& text) {
-    if (text.isEmpty() || text == QStringLiteral(" ")) {
+    if (IsBlankInput(text)) {
         text7_->clear();   // the list keeps the rows of the last search
         return;
     }

@@ -3,7 +3,9 @@
 
 #include "texts/catalogue.h"
 #include "texts/string_store.h"
+#include "texts/text_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velundo {
@@ -19,6 +21,20 @@ constexpr int kExplanationField = 2;
 
 bool EndsLine(QChar c) { return c == u'\r' || c == u'\n'; }
 
+// The second field of the record line that starts at `start` of `text`,
+// the reading; the rest of the line is not looked at.
+QStringView ReadingField(QStringView text, qsizetype start) {
+    qsizetype tab = start;
+    while (tab < text.size() && text[tab] != u'\t' && !EndsLine(text[tab]))
+        ++tab;
+    if (tab == text.size() || text[tab] != u'\t')
+        return {};
+    qsizetype end = tab + 1;
+    while (end < text.size() && text[end] != u'\t' && !EndsLine(text[end]))
+        ++end;
+    return text.sliced(tab + 1, end - tab - 1);
+}
+
 // Digits as full-width characters, as the help text writes its numbers.
 QString FullWidth(int number) {
     QString digits = QString::number(number);
@@ -28,24 +44,6 @@ QString FullWidth(int number) {
 }
 
 }  // namespace
-
-QString FoldCase(QStringView text) {
-    QString folded(text.size(), Qt::Uninitialized);
-    QChar* out = folded.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(c, text[i + 1]));
-            const bool keepsWidth = QChar::requiresSurrogates(lower);
-            out[i] = keepsWidth ? QChar(QChar::highSurrogate(lower)) : c;
-            out[i + 1] = keepsWidth ? QChar(QChar::lowSurrogate(lower)) : text[i + 1];
-            ++i;
-        } else {
-            out[i] = c.toLower();
-        }
-    }
-    return folded;
-}
 
 IdiomIndex::IdiomIndex() {
     const StringStore* store = ResourceStore();
@@ -60,6 +58,7 @@ IdiomIndex::IdiomIndex() {
         if (stored_[i] == u'\n' && !EndsLine(stored_[i + 1])) {
             linesByFirstUnit_[folded_[i + 1].unicode()].push_back(i + 1);
             ++recordCount_;
+            readings_.add(i + 1, ReadingField(stored_, i + 1));
         }
     }
 }
@@ -87,16 +86,43 @@ std::vector<qsizetype> IdiomIndex::linesWith(const QString& foldedKey, qsizetype
     return found;
 }
 
+QStringView IdiomIndex::idiomAt(qsizetype start) const {
+    const QStringView line = storedLine(start);
+    const qsizetype tab = line.indexOf(u'\t');
+    return tab < 0 ? line : line.first(tab);
+}
+
 QStringList IdiomIndex::find(const QString& text) const {
     QStringList idioms;
-    if (text.isEmpty() || text == QStringLiteral(" "))
+    if (IsBlankInput(text))
         return idioms;
-    for (qsizetype start : linesWith(FoldCase(text), kMaxIdiomResults)) {
-        const QStringView line = storedLine(start);
-        const qsizetype tab = line.indexOf(u'\t');
-        idioms << (tab < 0 ? line : line.first(tab)).toString();
-    }
+    const QString key = FoldCase(text);
+    const std::optional<TypedPinyin> typed = ParseTypedPinyin(key);
+    for (qsizetype start : typed ? findByPinyin(key, *typed) : linesWith(key, kMaxIdiomResults))
+        idioms << idiomAt(start).toString();
     return idioms;
+}
+
+std::vector<qsizetype> IdiomIndex::findByPinyin(const QString& foldedKey, const TypedPinyin& typed) const {
+    IdiomPinyinIndex::Found found = readings_.find(typed, kMaxIdiomResults);
+    // Lines that begin with the text itself, as any other text finds them.
+    const QStringView folded(folded_);
+    for (qsizetype start : linesWith(foldedKey, kMaxIdiomResults)) {
+        const bool whole = folded.sliced(start, idiomAt(start).size()) == foldedKey;
+        (whole ? found.whole : found.beginnings).push_back(start);
+    }
+    for (std::vector<qsizetype>* group : {&found.whole, &found.beginnings}) {
+        std::sort(group->begin(), group->end());
+        group->erase(std::unique(group->begin(), group->end()), group->end());
+    }
+    std::vector<qsizetype> lines = found.whole;
+    for (qsizetype start : found.beginnings) {
+        if (!std::binary_search(found.whole.begin(), found.whole.end(), start))
+            lines.push_back(start);
+    }
+    if (qsizetype(lines.size()) > kMaxIdiomResults)
+        lines.resize(kMaxIdiomResults);
+    return lines;
 }
 
 QString IdiomIndex::entryText(const QString& idiom) const {
@@ -130,7 +156,10 @@ QString IdiomHelpText(int recordCount) {
                                                "　　成语词典收录了成语词条%1条。\r\n"
                                                "\r\n"
                                                "　　输入要查询的成语（全部或开头），然后点下面\r\n"
-                                               "提示的成语，即可显示结果。\r\n").arg(count);
+                                               "提示的成语，即可显示结果。\r\n"
+                                               "\r\n"
+                                               "　　也可以输入拼音：首字母（bbjs）、全拼（bibijieshi\r\n"
+                                               "或bi bi jie），可带声调（bi3bi3、bǐ bǐ），ü写作v。\r\n").arg(count);
 }
 
 }  // namespace velundo

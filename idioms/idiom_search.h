@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "idioms/idiom_pinyin.h"
+#include "texts/text_rules.h"
+
 #include <QString>
 #include <QStringList>
 #include <unordered_map>
@@ -13,17 +16,21 @@ inline constexpr int kMaxIdiomResults = 300;
 
 // The idiom records of the text store (idiom TAB pinyin TAB explanation TAB
 // initials, one a line), joined in data order with a case-folded copy kept
-// beside them, and the line beginnings grouped by their first folded unit, so
-// that a keystroke compares only the lines that can match. Searches ignore
-// case; results show the records as stored.
+// beside them, the line beginnings grouped by their first folded unit, so
+// that a keystroke compares only the lines that can match, and the readings
+// in plain letters. Searches ignore case; results show the records as stored.
 class IdiomIndex {
 public:
     // Reads the idiom texts present in the program's store.
     IdiomIndex();
 
-    // The idiom fields of the first kMaxIdiomResults records, in data order,
-    // whose lines begin with `text`. An empty text or a single space finds
-    // nothing.
+    // The idiom fields of at most kMaxIdiomResults records whose lines begin
+    // with `text`, in data order. Text that reads as pinyin (letters, tone
+    // marks or digits, spaces; see IdiomPinyinIndex) also finds the records
+    // whose reading it begins: "bbjs", "bibijieshi", "bi bi jie", "bi3bi3",
+    // "lv". Then the records it names whole (the idiom itself, its whole
+    // reading, all its initials) come first, the others after them, each
+    // group in data order. An empty text or a single space finds nothing.
     QStringList find(const QString& text) const;
 
     // The entry shown for `idiom`: four line breaks, then each field of its
@@ -44,17 +51,18 @@ private:
     // Where the record lines that begin with `foldedKey` start, in data order,
     // at most `limit` of them.
     std::vector<qsizetype> linesWith(const QString& foldedKey, qsizetype limit) const;
+    // The idiom field of the record line starting at `start`.
+    QStringView idiomAt(qsizetype start) const;
+    // find() for text that reads as pinyin.
+    std::vector<qsizetype> findByPinyin(const QString& foldedKey, const TypedPinyin& typed) const;
 
     QString stored_;   // LF + each text, in number order
     QString folded_;   // the same, case-folded unit for unit
     // Where each non-empty line begins, in data order, by its first folded unit.
     std::unordered_map<char16_t, std::vector<qsizetype>> linesByFirstUnit_;
+    IdiomPinyinIndex readings_;
     int recordCount_ = 0;
 };
-
-// Lower case for comparison, one UTF-16 unit for one, so that a position in
-// the folded text is the same position in the stored one.
-QString FoldCase(QStringView text);
 
 // IdiomIndex::find over the store as it is now.
 QStringList FindIdioms(const QString& text);

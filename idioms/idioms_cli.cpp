@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_registry.h"
+#include "texts/text_rules.h"
 #include "idioms/idiom_search.h"
 #include "idioms/readings.h"
 #include "texts/string_store.h"
@@ -9,11 +10,11 @@ namespace velundo::cli {
 namespace {
 
 int ListIdioms(const QStringList& args) {
-    if (args.size() != 1 || args[0].isEmpty() || args[0] == QStringLiteral(" "))
-        return UsageError("idiom needs one search text: the idiom or its beginning");
+    if (args.size() != 1 || IsBlankInput(args[0]))
+        return UsageError("idiom needs one search text: the idiom or its beginning, in characters or pinyin");
     const QStringList idioms = FindIdioms(args[0]);
     if (idioms.isEmpty())
-        return Failure(QStringLiteral("no idiom begins with %1").arg(args[0]));
+        return Failure(QStringLiteral("no idiom begins with %1, in characters or pinyin").arg(args[0]));
     PrintText(idioms.join(u'\n'));
     return 0;
 }
@@ -52,7 +53,10 @@ int ShowReading(const QStringList& args) {
 }  // namespace
 
 void RegisterIdiomCommands(Registry& registry) {
-    registry.add({"idiom", "idiom TEXT", "lists the idioms that begin with TEXT (at most 300)", ListIdioms});
+    registry.add({"idiom", "idiom TEXT",
+                  "lists the idioms that begin with TEXT: characters, initials (bbjs) or pinyin "
+                  "(bibijieshi, \"bi bi jie\", bi3bi3); at most 300, whole matches first",
+                  ListIdioms});
     registry.add({"idiom-entry", "idiom-entry IDIOM", "prints the dictionary entry of IDIOM", ShowIdiomEntry});
     registry.add({"reading", "reading [N]", "prints classical reading N; without N lists the readings",
                   ShowReading});

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "regions/id_generator.h"
 
+#include "texts/text_rules.h"
+
 #include <QDate>
 #include <algorithm>
 
@@ -8,10 +10,7 @@ namespace velundo {
 
 namespace {
 
-bool IsDigits(const QString& text, int length) {
-    return text.size() == length
-           && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
+bool IsDigits(const QString& text, int length) { return text.size() == length && IsAllDigits(text); }
 
 bool IsBirthDate(const QString& year, const QString& month, const QString& day, QDate today) {
     if (!IsDigits(year, 4) || !IsDigits(month, 2) || !IsDigits(day, 2))

@@ -18,14 +18,6 @@ QDate& TodayOverride() {
     return today;
 }
 
-bool AllDigits(QStringView text) {
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
-
 // The decimal number of `text`, all digits.
 int Number(QStringView text) {
     int value = 0;
@@ -51,7 +43,7 @@ QString LengthNote(qsizetype characters) {
 }
 
 QChar IdCheckCharacter(QStringView body) {
-    if (body.size() != 17 || !AllDigits(body))
+    if (body.size() != 17 || !IsAllDigits(body))
         return {};
     int sum = 0;
     for (int i = 0; i < 17; ++i)
@@ -60,8 +52,8 @@ QChar IdCheckCharacter(QStringView body) {
 }
 
 QString CompleteIdNumber(QStringView text) {
-    const qsizetype length = CharacterCount(text);
-    if (length == 15 && text.size() == 15 && AllDigits(text)) {
+    const qsizetype length = CodePointCount(text);
+    if (length == 15 && text.size() == 15 && IsAllDigits(text)) {
         const QString body = text.left(6).toString() + QStringLiteral("19") + text.mid(6).toString();
         return body + IdCheckCharacter(body);
     }
@@ -77,7 +69,7 @@ IdCheck CheckIdNumber(QStringView text, QDate today) {
     IdCheck check;
     if (IsBlankInput(text))
         return check;
-    const qsizetype length = CharacterCount(text);
+    const qsizetype length = CodePointCount(text);
     check.lengthNote = LengthNote(length);
     if (length != 18)
         return check;
@@ -100,12 +92,12 @@ IdUpgrade UpgradeIdNumber(QStringView text) {
     IdUpgrade upgrade;
     if (IsBlankInput(text))
         return upgrade;
-    const qsizetype length = CharacterCount(text);
+    const qsizetype length = CodePointCount(text);
     upgrade.lengthNote = LengthNote(length);
     if (length != 15)
         return upgrade;
     // The century of an old number is always 19.
-    const bool valid = text.size() == 15 && AllDigits(text)
+    const bool valid = text.size() == 15 && IsAllDigits(text)
                        && IsDate(1900 + Number(text.mid(6, 2)), Number(text.mid(8, 2)), Number(text.mid(10, 2)));
     upgrade.result = valid ? QStringLiteral("该号的18位号为：") + CompleteIdNumber(text) : kIdUpgradeRefused;
     return upgrade;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "regions/input_text.h"
+#include "texts/text_rules.h"
 
 #include <QDate>
 #include <QString>

@@ -192,7 +192,7 @@ void IdentityScreen::generate() {
         box.exec();
         return;
     }
-    text5_->setPlainText(QString(batch.output).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    text5_->setPlainText(ToLineFeeds(batch.output));
     QTextCursor all(text5_->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;

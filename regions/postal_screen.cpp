@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "regions/postal_screen.h"
 
-#include "regions/input_text.h"
+#include "texts/text_rules.h"
 #include "regions/province_list.h"
 #include "regions/screen_parts.h"
 #include "shell/picture_widget.h"

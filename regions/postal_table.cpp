@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "regions/postal_table.h"
 
-#include "regions/input_text.h"
+#include "texts/text_rules.h"
 #include "texts/catalogue.h"
 
 namespace velundo {
@@ -13,14 +13,14 @@ PostalTable 读取邮政编码() {
 QStringList FindPostalByAreaCode(const PostalTable& table, QStringView areaCode) {
     if (IsBlankInput(areaCode))
         return {};
-    const QString key = areaCode.toString().toLower();
+    const QString key = FoldCase(areaCode);
     return table.select([&](const QString& line) { return line.startsWith(key); });
 }
 
 QStringList FindPostalByField(const PostalTable& table, QStringView text) {
     if (IsBlankInput(text))
         return {};
-    const QString key = u'\t' + text.toString().toLower();
+    const QString key = u'\t' + FoldCase(text);
     return table.select([&](const QString& line) { return line.contains(key); });
 }
 

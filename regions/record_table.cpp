@@ -2,6 +2,7 @@
 #include "regions/record_table.h"
 
 #include "texts/string_store.h"
+#include "texts/text_rules.h"
 
 namespace velundo {
 
@@ -14,12 +15,10 @@ RecordTable RecordTable::FromTexts(int first, int last) {
         joined += LoadResourceText(number);
     }
     QStringList lines;
-    for (QStringView line : QStringView(joined).split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    ForEachLine(joined, [&](QStringView line) {
         if (!line.isEmpty())
-            lines.append(line.toString().toLower());
-    }
+            lines.append(FoldCase(line));
+    });
     return RecordTable(std::move(lines));
 }
 

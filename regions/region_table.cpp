@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "regions/region_table.h"
 
-#include "regions/input_text.h"
+#include "texts/text_rules.h"
 #include "texts/catalogue.h"
 
 namespace velundo {
@@ -13,7 +13,7 @@ RegionTable 读取身份证() {
 QStringList FindRegionsByText(const RegionTable& table, QStringView text) {
     if (IsBlankInput(text))
         return {};
-    const QString key = text.toString().toLower();
+    const QString key = FoldCase(text);
     return table.select([&](const QString& line) { return line.contains(key); });
 }
 
@@ -21,14 +21,14 @@ QStringList FindRegionsByProvince(const RegionTable& table, QStringView province
     if (IsBlankInput(province))
         return {};
     // The tab stands only before the name.
-    const QString key = u'\t' + province.toString().toLower();
+    const QString key = u'\t' + FoldCase(province);
     return table.select([&](const QString& line) { return line.contains(key); });
 }
 
 QString RegionNameForCode(const RegionTable& table, QStringView code) {
     if (code.size() != 6)
         return {};
-    const QString key = code.toString().toLower() + u'\t';
+    const QString key = FoldCase(code) + u'\t';
     for (const QString& line : table.lines()) {
         if (line.startsWith(key))
             return line.mid(key.size());

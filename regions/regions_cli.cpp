@@ -5,7 +5,6 @@
 #include "regions/postal_table.h"
 #include "regions/region_table.h"
 
-#include <QRegularExpression>
 
 namespace velundo::cli {
 
@@ -32,10 +31,7 @@ Command SearchCommand(const QString& name, const QString& usage, const QString& 
 
 bool AnyText(const QString&) { return true; }
 
-bool AllDigits(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    return digits.match(text).hasMatch();
-}
+bool AllDigits(const QString& text) { return IsAllDigits(text); }
 
 int CheckCommand(const QStringList& args) {
     if (args.size() != 1 || IsBlankInput(args[0]))

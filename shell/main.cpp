@@ -8,7 +8,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velundo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("velundo"));
+    // The desktop finds our entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELUNDO_APP_ID));
     velundo::InstallEmbeddedTexts();
     velundo::InstallFontSubstitutions();
 

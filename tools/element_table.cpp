@@ -3,6 +3,7 @@
 
 #include "texts/catalogue.h"
 #include "texts/string_store.h"
+#include "texts/text_rules.h"
 
 namespace velundo {
 
@@ -11,10 +12,10 @@ const QStringList& ElementTable() {
         QStringList records;
         if (!HasResourceText(catalogue::kElements))
             return records;
-        for (const QString& line : LoadResourceText(catalogue::kElements).split(QStringLiteral("\r\n"))) {
+        ForEachLine(LoadResourceText(catalogue::kElements), [&](QStringView line) {
             if (!line.isEmpty())
-                records.push_back(line);
-        }
+                records.push_back(line.toString());
+        });
         return records;
     }();
     return table;

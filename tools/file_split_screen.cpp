@@ -4,6 +4,7 @@
 #include "shell/screens.h"
 #include "shell/sub_screen.h"
 #include "shell/twips.h"
+#include "texts/text_rules.h"
 #include "tools/file_split.h"
 
 #include <QApplication>
@@ -32,11 +33,6 @@ namespace {
 
 // How long the folder must stay unchanged before its list is read again.
 constexpr int kRelistDelayMs = 200;
-
-QString Shown(QString text) {
-    // Message boxes and text boxes break lines at "\n" only.
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-}
 
 // The mounted file systems stand for the drives, by their mount points.
 QStringList DriveRoots() {
@@ -252,7 +248,7 @@ QComboBox* FileSplitScreen::addNumberList(QWidget* frame, const QString& name, c
 }
 
 void FileSplitScreen::activate() {
-    report_->setPlainText(Shown(SplitIntroduction()));
+    report_->setPlainText(ToLineFeeds(SplitIntroduction()));
     // Start in the user's home folder, on the drive that holds it.
     const QString home = QDir::homePath();
     const QString homeDrive = QStorageInfo(home).rootPath();
@@ -367,7 +363,7 @@ void FileSplitScreen::split() {
     progress.reset();
 
     if (outcome.result == SplitOutcome::Result::Done)
-        report_->setPlainText(Shown(ShownReport(outcome.report)));
+        report_->setPlainText(ToLineFeeds(ShownReport(outcome.report)));
     listFiles();
     static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Information,
                                                    QMessageBox::Question, QMessageBox::Critical};
@@ -375,7 +371,7 @@ void FileSplitScreen::split() {
 }
 
 void FileSplitScreen::say(QMessageBox::Icon icon, const QString& title, const QString& text) {
-    QMessageBox box(icon, title, Shown(text), QMessageBox::Ok, this);
+    QMessageBox box(icon, title, ToLineFeeds(text), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("SplitMessage"));
     box.exec();
 }

@@ -2,6 +2,7 @@
 #include "tools/split_texts.h"
 
 #include "texts/gbk.h"
+#include "texts/text_rules.h"
 
 
 namespace velundo {
@@ -9,16 +10,6 @@ namespace velundo {
 namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
-
-bool AllDigits(QStringView text) {
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
 
 // A name as the merge command writes it.
 QString CommandName(const QString& name) {
@@ -52,7 +43,7 @@ SplitPlan PlanByCount(qint64 length, int count) {
 
 std::optional<int> ParsePieceNumber(const QString& text) {
     const QString number = text.trimmed();
-    if (!AllDigits(number) || number.size() > 5)
+    if (!IsAllDigits(number) || number.size() > 5)
         return std::nullopt;
     const int value = number.toInt();
     if (value < 1 || value > kLargestPieceNumber)

@@ -3,6 +3,7 @@
 
 #include "texts/catalogue.h"
 #include "texts/string_store.h"
+#include "texts/text_rules.h"
 
 #include <QList>
 #include <algorithm>
@@ -20,12 +21,10 @@ QStringView ChineseWordOf(QStringView line) {
 
 ChineseHeadwords::ChineseHeadwords(std::vector<QString> texts) : texts_(std::move(texts)) {
     for (const QString& text : texts_) {
-        for (QStringView line : QStringView(text).split(u'\n', Qt::SkipEmptyParts)) {
-            if (line.endsWith(u'\r'))
-                line.chop(1);
+        ForEachLine(text, [this](QStringView line) {
             if (line.contains(u'\t'))
                 lines_.push_back(line);
-        }
+        });
     }
     // The texts come sorted; a store put together otherwise still searches right.
     std::stable_sort(lines_.begin(), lines_.end(),

@@ -3,6 +3,7 @@
 
 #include "shell/look.h"
 #include "shell/twips.h"
+#include "texts/text_rules.h"
 #include "words/word_entry.h"
 
 #include <QGroupBox>
@@ -19,7 +20,6 @@ namespace velundo {
 namespace {
 
 // Text boxes break lines at LF.
-QString ForTextBox(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 }  // namespace
 
@@ -85,7 +85,7 @@ WordDictionaryScreen::WordDictionaryScreen(QWidget* owner, WordDictionaryKind ki
     // A narrow margin, as the help's longest line was laid out to fill the box.
     text6_->document()->setDocumentMargin(2);
     SetBoxBackground(text6_, kScreenBackground);
-    text6_->setPlainText(ForTextBox(kind_.help));
+    text6_->setPlainText(ToLineFeeds(kind_.help));
 }
 
 void WordDictionaryScreen::activate() {
@@ -95,7 +95,7 @@ void WordDictionaryScreen::activate() {
 }
 
 void WordDictionaryScreen::search(const QString& typed) {
-    if (LeavesListAsIs(typed)) {
+    if (IsBlankInput(typed)) {
         if (!typed.isEmpty())
             text5_->clear();
         return;
@@ -113,7 +113,7 @@ void WordDictionaryScreen::search(const QString& typed) {
 void WordDictionaryScreen::showEntry(int row) {
     if (row < 0 || row >= int(listedLines_.size()))
         return;
-    text6_->setPlainText(ForTextBox(WordEntryText(words_, listedLines_[row])));
+    text6_->setPlainText(ToLineFeeds(WordEntryText(words_, listedLines_[row])));
 }
 
 }  // namespace velundo

@@ -7,8 +7,6 @@
 
 namespace velundo {
 
-bool LeavesListAsIs(const QString& typed) { return typed.isEmpty() || typed == u" "; }
-
 bool StartsEnglishSearch(const QString& typed) {
     return !typed.isEmpty() && typed[0].unicode() >= 65 && typed[0].unicode() <= 122;
 }

@@ -20,10 +20,6 @@ struct WordHit {
     bool operator==(const WordHit&) const = default;
 };
 
-// An input that starts no search and leaves the previous list on screen:
-// empty, or exactly one space.
-bool LeavesListAsIs(const QString& typed);
-
 // An English search starts with one of the ASCII characters "A" (65) to "z"
 // (122): the letters and the six signs between "Z" and "a".
 bool StartsEnglishSearch(const QString& typed);

@@ -219,6 +219,62 @@ private Q_SLOTS:
         });
     }
 
+    // Pinyin typed while a list of the pinyin search has the focus picks
+    // the initial and the syllable and lists the syllable's characters.
+    void typedPinyinPicksInitialAndSyllable() {
+        ScopedResourceStore store(SmallDictionary());
+        run([&](SubScreen* screen) {
+            option(screen, 1)->click();
+            auto* list1 = list(screen, "List1");
+            auto* list2 = list(screen, "List2");
+            auto* list3 = list(screen, "List3");
+            const auto picked = [&] {
+                return QStringList({list1->currentIndex().data().toString(),
+                                    list2->currentIndex().data().toString()});
+            };
+            list1->setFocus();
+            QTest::keyClicks(list1, QStringLiteral("jia"));
+            QCOMPARE(picked(), QStringList({"j", "jiǎ"}));
+            QTest::keyClick(list1, Qt::Key_4);
+            QCOMPARE(picked(), QStringList({"j", "jià"}));
+            QCOMPARE(Items(list2), QStringList({"jiǎ", "jià"}));
+            QCOMPARE(Items(list3), QStringList({"贾"}));
+            QVERIFY(list2->selectionModel()->isSelected(list2->currentIndex()));
+
+            // Backspace takes the tone back; a key that leads nowhere after
+            // the letters typed starts a new syllable.
+            QTest::keyClick(list1, Qt::Key_Backspace);
+            QTest::keyClick(list1, Qt::Key_3);
+            QCOMPARE(picked(), QStringList({"j", "jiǎ"}));
+            QTest::keyClicks(list1, QStringLiteral("zh"));
+            QCOMPARE(picked(), QStringList({"zh", "zhēn"}));
+            QCOMPARE(Items(list3), QStringList({"贞"}));
+            QTest::keyClicks(list1, QStringLiteral("eng"));
+            QCOMPARE(picked(), QStringList({"zh", "zhēng"}));
+            QCOMPARE(Items(list3), QStringList({"丁"}));
+
+            // A digit that fits nothing changes nothing.
+            QTest::keyClick(list1, Qt::Key_9);
+            QCOMPARE(picked(), QStringList({"zh", "zhēng"}));
+
+            // Typing in the character list works the same; a click there
+            // still shows the character.
+            list3->setFocus();
+            QTest::keyClicks(list3, QStringLiteral("ba4"));
+            QCOMPARE(picked(), QStringList({"b", "bà"}));
+            QCOMPARE(Items(list3), QStringList({"叭"}));
+            QCOMPARE(screen->focusWidget(), list3);
+            ClickItem(list3, "叭");
+            QCOMPARE(text4(screen)->text(), QStringLiteral("叭"));
+
+            // The arrow keys still move through a list.
+            list1->setFocus();
+            QTest::keyClick(list1, Qt::Key_Down);
+            QCOMPARE(list1->currentIndex().data().toString(), QStringLiteral("c"));
+            QCOMPARE(Items(list2), QStringList({"cái"}));
+        });
+    }
+
     void radicalSearch() {
         ScopedResourceStore store(SmallDictionary());
         run([&](SubScreen* screen) {

@@ -3,9 +3,11 @@
 #include "chardict/character_lists.h"
 #include "chardict/character_record.h"
 #include "chardict/character_table.h"
+#include "chardict/typed_syllable.h"
 #include "chardict/wubi_keys.h"
 #include "fixture_table.h"
 #include "texts/gbk.h"
+#include "texts/pinyin.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -77,6 +79,32 @@ TEST_F(RealCharacterData, EveryCharacterIsReachedByEachOfItsSyllables) {
                 << character(n).toStdString() << " reads " << reading.toString().toStdString();
             ASSERT_TRUE(listed[reading.toString()].contains(character(n))) << n;
         }
+    }
+}
+
+// Typed pinyin: each syllable is named by its letters and tone digit, its
+// letters alone list its characters among those of the other tones, and
+// typing it in the lists picks a syllable spelt and toned the same.
+TEST_F(RealCharacterData, EverySyllableIsReachedByTypingIt) {
+    QSet<QString> offered;
+    for (const QString& initial : PinyinInitials()) {
+        const QStringList syllables = ListSyllablesForInitial(initial);
+        offered.unite(QSet<QString>(syllables.begin(), syllables.end()));
+    }
+    for (int k = 1; k <= table().syllableCount(); k += 5) {
+        const QString syllable = table().syllable(k).toString();
+        const PlainSyllable plain = SplitTone(syllable);
+        const QString typed = plain.letters + QString::number(plain.tone);
+        EXPECT_TRUE(SyllablesNamedBy(typed).contains(syllable)) << typed.toStdString();
+        const QStringList everyTone = ListCharactersForTypedSyllable(plain.letters);
+        for (const QString& c : ListCharactersForSyllable(syllable))
+            ASSERT_TRUE(everyTone.contains(c)) << syllable.toStdString() << " " << c.toStdString();
+        if (!offered.contains(syllable))
+            continue;
+        const std::optional<SyllableChoice> choice = ChooseTypedSyllable(typed);
+        ASSERT_TRUE(choice) << typed.toStdString();
+        EXPECT_EQ(SplitTone(choice->syllable).letters, plain.letters) << typed.toStdString();
+        EXPECT_EQ(SplitTone(choice->syllable).tone, plain.tone) << typed.toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -53,6 +54,18 @@ TEST(CliAnswers, SayWhatIsWrongAndFail) {
         {"characters of 99 strokes", {"by-strokes", "99"}, 1, "no character"},
         {"syllables of no initial", {"syllables", "q1"}, 1, "no syllable"},
         {"no character reads xx", {"by-syllable", "xx"}, 1, "no character"},
+        {"characters of jia, every tone", {"by-syllable", "jia"}, 0, "贾"},
+        {"characters of jia3", {"by-syllable", "jia3"}, 0, "贾"},
+        {"characters of jiǎ", {"by-syllable", "jiǎ"}, 0, "贾"},
+        {"characters of lv", {"by-syllable", "lv"}, 0, "绿"},
+        {"characters of lü", {"by-syllable", "lü"}, 0, "绿"},
+        {"no character reads jia6", {"by-syllable", "jia6"}, 1, "no character"},
+        {"idiom by its initials", {"idiom", "bbjs"}, 0, "比比皆是"},
+        {"idiom by its reading", {"idiom", "bibijieshi"}, 0, "比比皆是"},
+        {"idiom by syllables with spaces", {"idiom", "bi bi jie"}, 0, "比比皆是"},
+        {"idiom by tone digits", {"idiom", "bi3bi3"}, 0, "比比皆是"},
+        {"idiom by characters", {"idiom", "比比"}, 0, "比比皆是"},
+        {"no idiom reads qqqqq", {"idiom", "qqqqq"}, 1, "no idiom"},
     };
     for (const CliCase& c : cases) {
         const Answer answer = RunCli(c.args, dir.path());
@@ -63,6 +76,28 @@ TEST(CliAnswers, SayWhatIsWrongAndFail) {
             EXPECT_FALSE(answer.err.trimmed().isEmpty()) << c.name;
         }
     }
+}
+
+// The man page has an entry for every command that `help` lists.
+TEST(CliAnswers, ManPageDescribesEveryCommand) {
+    QFile page(QStringLiteral(VELUNDO_CLI_MAN_PAGE));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(page.readAll());
+    const Answer help = RunCli({QStringLiteral("help")}, QString());
+    ASSERT_EQ(help.exitCode, 0);
+    int commands = 0;
+    for (const QString& line : help.out.split(u'\n')) {
+        if (!line.startsWith(QStringLiteral("  ")))
+            continue;
+        const QString name = line.trimmed().section(u' ', 0, 0);
+        // ".BI "by\-syllable " SYLLABLE", ".B char\-table" and the like.
+        const QString written = QRegularExpression::escape(QString(name).replace(u'-', QStringLiteral("\\-")));
+        const QRegularExpression entry(QStringLiteral("^\\.B[IR]? \"?%1( |\"|$)").arg(written),
+                                       QRegularExpression::MultilineOption);
+        EXPECT_TRUE(manual.contains(entry)) << name.toStdString() << " has no entry in velundo-cli.1";
+        ++commands;
+    }
+    EXPECT_GE(commands, 20);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Checks the generated idiom data as the program carries it.
 #include "idioms/idiom_search.h"
 #include "texts/catalogue.h"
+#include "texts/pinyin.h"
 #include "texts/string_store.h"
 
 #include <QSet>
@@ -103,6 +104,36 @@ TEST(IdiomData, EveryIdiomIsReachableByItsOwnText) {
             << idiom.toStdString();
         EXPECT_TRUE(entry.contains(QStringLiteral("\t") + fields[1] + QStringLiteral("\r\n")))
             << idiom.toStdString();
+    }
+}
+
+// Every idiom is found by its reading typed as readers type it: run
+// together, with spaces (also after the last syllable), with tone digits,
+// and by its initials.
+TEST(IdiomData, EveryIdiomIsFoundByItsPinyin) {
+    const IdiomIndex index;
+    const QStringList lines = RecordLines();
+    for (qsizetype i = 0; i < lines.size(); i += 10) {
+        const QString idiom = lines[i].section(u'\t', 0, 0);
+        QStringList syllables;
+        QStringList toned;
+        QString initials;
+        const QString reading = lines[i].section(u'\t', 1, 1);
+        for (QStringView token : QStringView(reading).tokenize(u' ')) {
+            const PlainSyllable plain = SplitTone(token);
+            if (plain.letters.isEmpty())
+                continue;
+            syllables << plain.letters;
+            toned << plain.letters + QString::number(plain.tone);
+            initials += plain.letters.front();
+        }
+        for (const QString& typed : {syllables.join(QString()), syllables.join(u' '), toned.join(QString()), initials}) {
+            const QStringList found = index.find(typed);
+            if (found.size() == kMaxIdiomResults && !found.contains(idiom))
+                continue;   // more idioms than are listed share these letters
+            ASSERT_TRUE(found.contains(idiom)) << idiom.toStdString() << " by " << typed.toStdString();
+        }
+        EXPECT_TRUE(index.find(syllables.join(u' ') + u' ').contains(idiom)) << idiom.toStdString();
     }
 }
 

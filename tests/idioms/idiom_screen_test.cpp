@@ -113,7 +113,7 @@ private Q_SLOTS:
             auto* label5 = screen->findChild<QLabel*>(QStringLiteral("Label5"));
             QVERIFY(label5);
             QCOMPARE(screen->windowTitle(), QStringLiteral("成语词典"));
-            QCOMPARE(label5->text(), QStringLiteral("请输入要查询的成语"));
+            QCOMPARE(label5->text(), QStringLiteral("请输入要查询的成语或拼音"));
             QCOMPARE(command4->text(), QStringLiteral("返回"));
             QCOMPARE(screen->findChild<QGroupBox*>()->title(), QStringLiteral("成语词典"));
             QCOMPARE(CloseReason(), kCloseReasonClose);
@@ -132,9 +132,19 @@ private Q_SLOTS:
             QCOMPARE(text7->text(), QString());
             QCOMPARE(Rows(list11), QStringList({"一日千里", "一日三秋"}));
 
+            // Pinyin typed on the keyboard: initials, then the reading with
+            // spaces; the entry waits for a click.
             QTest::keyClicks(text7, QStringLiteral("bbjs"));
-            QCOMPARE(list11->count(), 0);
+            QCOMPARE(Rows(list11), QStringList({"比比皆是"}));
             QVERIFY(text9->toPlainText().contains(QStringLiteral("一日三秋")));
+            text7->clear();
+            QTest::keyClicks(text7, QStringLiteral("yi ri"));
+            QCOMPARE(Rows(list11), QStringList({"一日千里", "一日三秋"}));
+            QTest::keyClicks(text7, QStringLiteral("qian"));
+            QCOMPARE(Rows(list11), QStringList({"一日千里"}));
+            text7->clear();
+            QTest::keyClicks(text7, QStringLiteral("bbjj"));
+            QCOMPARE(list11->count(), 0);
 
             QTest::mouseClick(command4, Qt::LeftButton);
         }));

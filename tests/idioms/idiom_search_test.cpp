@@ -128,8 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"OneCharacter", QStringLiteral("一"), {"一日千里", "一丘之貉", "一日三秋", "一不做，二不休"}},
         SearchCase{"WholeIdiom", QStringLiteral("比比皆是"), {"比比皆是"}},
         SearchCase{"TwoPartIdiom", QStringLiteral("一不做，"), {"一不做，二不休"}},
-        SearchCase{"Pinyin", QStringLiteral("bǐ"), {}},
-        SearchCase{"Initials", QStringLiteral("bbjs"), {}},
+        SearchCase{"Pinyin", QStringLiteral("bǐ"), {"比比皆是"}},
+        SearchCase{"Initials", QStringLiteral("bbjs"), {"比比皆是"}},
+        SearchCase{"PinyinOfNoIdiom", QStringLiteral("bbjj"), {}},
         SearchCase{"Middle", QStringLiteral("皆是"), {}},
         SearchCase{"Empty", QString(), {}},
         SearchCase{"OneSpace", QStringLiteral(" "), {}}),
@@ -154,7 +155,108 @@ TEST(IdiomSearch, CountsTheRecordsForTheHelpText) {
     EXPECT_EQ(IdiomHelpText(3),
               QString(14, u' ') + QStringLiteral("成语词典\r\n\r\n　　成语词典收录了成语词条３条。\r\n\r\n"
                                                  "　　输入要查询的成语（全部或开头），然后点下面\r\n"
-                                                 "提示的成语，即可显示结果。\r\n"));
+                                                 "提示的成语，即可显示结果。\r\n"
+                                                 "\r\n"
+                                                 "　　也可以输入拼音：首字母（bbjs）、全拼（bibijieshi\r\n"
+                                                 "或bi bi jie），可带声调（bi3bi3、bǐ bǐ），ü写作v。\r\n"));
     EXPECT_TRUE(IdiomHelpText(10088).contains(QStringLiteral("成语词条约１万条。")));
     EXPECT_TRUE(IdiomHelpText(32002).contains(QStringLiteral("成语词条约３万条。")));
+}
+
+// Idioms found by their reading, typed in every way a reader may type it.
+namespace {
+
+// In the order of the data: by pinyin.
+const QStringList kReadIdioms = {
+    QStringLiteral("八仙过海\tBā xiān guò hǎi\t各显神通。\tbxgh"),
+    QStringLiteral("比比皆是\tbǐ bǐ jiē shì\t到处都是。\tbbjs"),
+    QStringLiteral("比翼双飞\tbǐ yì shuāng fēi\t并肩飞翔。\tbysf"),
+    QStringLiteral("闭门造车\tbì mén zào chē\t只凭主观。\tbmzc"),
+    QStringLiteral("不得要领\tbù dé yào lǐng\t抓不住要点。\tbdyl"),
+    QStringLiteral("不得已\tbù dé yǐ\t无可奈何。\tbdy"),
+    QStringLiteral("绿林好汉\tlù lín hǎo hàn\t聚众山林的人。\tllhh"),
+    QStringLiteral("屡见不鲜\tlǚ jiàn bù xiān\t常见。\tljbx"),
+    QStringLiteral("绿草如茵\tlǜ cǎo rú yīn\t草地柔软。\tlcry"),
+    QStringLiteral("西窗剪烛\txī chuāng jiǎn zhú\t亲友夜谈。\txcjz"),
+    QStringLiteral("稀里糊涂\txī li hú tú\t糊里糊涂。\txlht"),
+    QStringLiteral("先入为主\txiān rù wéi zhǔ\t先听到的占了上风。\txrwz"),
+    QStringLiteral("一不做，二不休\tyī bù zuò ， èr bù xiū\t干到底。\tybze"),
+};
+
+class IdiomFindByPinyin : public testing::TestWithParam<SearchCase> {};
+
+}  // namespace
+
+// Whole matches (the reading or the initials of every syllable) first, then
+// the idioms whose reading the text begins, each group in data order.
+TEST_P(IdiomFindByPinyin, ListsTheIdiomsWhoseReadingTheTextBegins) {
+    ScopedResourceStore store({{501, Text(kReadIdioms.mid(0, 7))}, {502, Text(kReadIdioms.mid(7))}});
+    EXPECT_EQ(FindIdioms(GetParam().key), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, IdiomFindByPinyin,
+    testing::Values(
+        SearchCase{"Initials", QStringLiteral("bbjs"), {"比比皆是"}},
+        SearchCase{"InitialsBegun", QStringLiteral("bb"), {"比比皆是"}},
+        SearchCase{"OneInitial", QStringLiteral("b"),
+                   {"八仙过海", "比比皆是", "比翼双飞", "闭门造车", "不得要领", "不得已"}},
+        SearchCase{"CapitalInitials", QStringLiteral("BBJS"), {"比比皆是"}},
+        SearchCase{"Full", QStringLiteral("bibijieshi"), {"比比皆是"}},
+        SearchCase{"FullBegun", QStringLiteral("bibijie"), {"比比皆是"}},
+        SearchCase{"FullWithSpaces", QStringLiteral("bi bi jie"), {"比比皆是"}},
+        SearchCase{"TrailingSpace", QStringLiteral("bi bi "), {"比比皆是"}},
+        SearchCase{"Mixed", QStringLiteral("bibij"), {"比比皆是"}},
+        SearchCase{"MixedOtherWay", QStringLiteral("bbjieshi"), {"比比皆是"}},
+        SearchCase{"OneSyllable", QStringLiteral("bi"), {"比比皆是", "比翼双飞", "闭门造车"}},
+        SearchCase{"ToneDigits", QStringLiteral("bi3bi3"), {"比比皆是"}},
+        SearchCase{"ToneDigit3", QStringLiteral("bi3"), {"比比皆是", "比翼双飞"}},
+        SearchCase{"ToneDigit4", QStringLiteral("bi4"), {"闭门造车"}},
+        SearchCase{"ToneMarks", QStringLiteral("bǐ bǐ"), {"比比皆是"}},
+        SearchCase{"ToneMark4", QStringLiteral("bì"), {"闭门造车"}},
+        SearchCase{"ToneDigitClosesTheSyllable", QStringLiteral("xi1"), {"西窗剪烛", "稀里糊涂"}},
+        SearchCase{"ToneDigitOfAWholeSyllable", QStringLiteral("xian1"), {"先入为主"}},
+        SearchCase{"NeutralTone", QStringLiteral("xi1li5"), {"稀里糊涂"}},
+        SearchCase{"NeutralToneAsZero", QStringLiteral("xi1li0"), {"稀里糊涂"}},
+        SearchCase{"WrongTone", QStringLiteral("xi1li3"), {}},
+        SearchCase{"RunTogether", QStringLiteral("xian"), {"先入为主"}},
+        SearchCase{"ApostropheSplits", QStringLiteral("xi'an"), {}},
+        SearchCase{"SpaceAfterASyllable", QStringLiteral("xi "), {"西窗剪烛", "稀里糊涂"}},
+        SearchCase{"SpaceAfterABeginning", QStringLiteral("xia "), {"先入为主"}},
+        SearchCase{"SpacedInitials", QStringLiteral("b b j"), {"比比皆是"}},
+        SearchCase{"Initial", QStringLiteral("x"), {"西窗剪烛", "稀里糊涂", "先入为主"}},
+        SearchCase{"UmlautAsV", QStringLiteral("lv"), {"屡见不鲜", "绿草如茵"}},
+        SearchCase{"Umlaut", QStringLiteral("lü"), {"屡见不鲜", "绿草如茵"}},
+        SearchCase{"UmlautWithTone", QStringLiteral("lv4"), {"绿草如茵"}},
+        SearchCase{"UmlautMarked", QStringLiteral("lǜ"), {"绿草如茵"}},
+        SearchCase{"UIsNotUmlaut", QStringLiteral("lu"), {"绿林好汉"}},
+        SearchCase{"CapitalInTheData", QStringLiteral("ba xian"), {"八仙过海"}},
+        SearchCase{"WholeFirst", QStringLiteral("bdy"), {"不得已", "不得要领"}},
+        SearchCase{"WholeWithItsLastSyllableBegun", QStringLiteral("budey"), {"不得已", "不得要领"}},
+        SearchCase{"LongerReading", QStringLiteral("budeyao"), {"不得要领"}},
+        SearchCase{"CommaLeftOut", QStringLiteral("ybzebx"), {"一不做，二不休"}},
+        SearchCase{"TwoPartsTyped", QStringLiteral("yibuzuo erbuxiu"), {"一不做，二不休"}},
+        SearchCase{"CharactersAsBefore", QStringLiteral("不得"), {"不得要领", "不得已"}},
+        SearchCase{"NoReading", QStringLiteral("bixx"), {}},
+        SearchCase{"DigitAlone", QStringLiteral("3"), {}},
+        SearchCase{"TwoDigits", QStringLiteral("bi33"), {}},
+        SearchCase{"CharactersAndLetters", QStringLiteral("比bi"), {}},
+        SearchCase{"Middle", QStringLiteral("jieshi"), {}}),
+    [](const testing::TestParamInfo<SearchCase>& info) { return info.param.name; });
+
+// The whole matches come first even past the cap; then the first of the
+// others, in data order.
+TEST(IdiomSearch, ListsAtMost300ByPinyinWholeMatchesFirst) {
+    QStringList records;
+    QStringList longer;
+    for (int i = 0; i < 320; ++i) {
+        longer << QStringLiteral("一甲乙丁%1").arg(i);
+        records << longer.back() + QStringLiteral("\tyī jiǎ yǐ dīng\t\tyjyd");
+    }
+    records << QStringLiteral("一甲乙\tyī jiǎ yǐ\t\tyjy");
+    ScopedResourceStore store({{501, Text(records.mid(0, 200))}, {502, Text(records.mid(200))}});
+    const QStringList found = FindIdioms(QStringLiteral("yjy"));
+    ASSERT_EQ(found.size(), kMaxIdiomResults);
+    EXPECT_EQ(found, QStringList({"一甲乙"}) + longer.mid(0, kMaxIdiomResults - 1));
+    EXPECT_EQ(FindIdioms(QStringLiteral("yjyd")), longer.mid(0, kMaxIdiomResults));
 }

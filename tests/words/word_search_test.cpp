@@ -4,6 +4,7 @@
 #include "word_fixture.h"
 #include "words/word_entry.h"
 #include "words/word_list.h"
+#include "texts/text_rules.h"
 #include "words/word_search.h"
 
 #include <gtest/gtest.h>
@@ -202,7 +203,7 @@ class InputRules : public testing::TestWithParam<InputCase> {};
 
 TEST_P(InputRules, DecideWhetherASearchStarts) {
     const QString typed = QString::fromUtf16(GetParam().typed);
-    EXPECT_EQ(LeavesListAsIs(typed), GetParam().leavesList);
+    EXPECT_EQ(IsBlankInput(typed), GetParam().leavesList);
     EXPECT_EQ(StartsEnglishSearch(typed), GetParam().english);
     EXPECT_EQ(StartsChineseSearch(typed), GetParam().chinese);
 }
