@@ -2,8 +2,9 @@
 // Prints the benchmark table (Markdown) from Google Benchmark JSON files:
 //   node bench/table.mjs RESULT.json...
 // Each row shows the time measured, the yardstick measured in the same run
-// (memmem over the same texts, an empty Qt window, cat) and the ratio, with
-// the target and whether it is met.
+// (memmem over the same texts, the search alone beside a keystroke to the
+// painted answer, a window of the same size showing one line of Chinese, cat)
+// and the ratio, with the target and whether it is met.
 import fs from 'node:fs';
 import os from 'node:os';
 
@@ -25,16 +26,41 @@ function judge(b, all) {
     return { yardstick: `memmem ${showTime(b.memmem_us)}`, ratio: showRatio(ratio),
       target: '≤ 2 ms, ≤ 5× memmem', met: yesNo(us <= 2000 && ratio <= 5) };
   }
+  if (b.search_ms !== undefined) {
+    // Keystroke to paint: the median and p99 beside the search alone; the
+    // difference is the screen's own work (the handler's share before painting
+    // in brackets).
+    const p99 = b.p99_ms * 1e3;
+    const search = b.search_ms * 1e3;
+    return { measured: `median ${showTime(us)} (handled ${showTime(b.handled_ms * 1e3)}), p99 ${showTime(p99)}`
+      + ` (CPU ${showTime(b.cpu_p99_ms * 1e3)}; ${b.runs} runs)`,
+      yardstick: `search alone ${showTime(search)}, p99 ${showTime(b.search_p99_ms * 1e3)}`,
+      ratio: `+${showTime(Math.max(0, us - search))}`, target: 'p99 ≤ 16 ms, median ≤ search + 5 ms',
+      met: yesNo(p99 <= 16000 && us - search <= 5000) };
+  }
+  if (b.loaded_MiB !== undefined) {
+    return { measured: `${b.loaded_MiB.toFixed(1)} MiB loaded (file ${b.file_MiB.toFixed(1)} MiB with debug`
+      + ` information; texts ${b.texts_MiB.toFixed(1)} MiB)` };
+  }
   if (b.name.startsWith('BM_LoadCharacterTable')) {
     return { target: '≤ 15 ms', met: yesNo(us <= 15000) };
   }
-  if (b.empty_window_ms !== undefined) {
-    const ratio = us / 1e3 / b.empty_window_ms;
-    return { yardstick: `empty Qt window ${b.empty_window_ms.toFixed(1)} ms`, ratio: showRatio(ratio),
-      target: '≤ 1.2× empty window', met: yesNo(ratio <= 1.2) };
+  if (b.one_line_window_ms !== undefined) {
+    const ratio = us / 1e3 / b.one_line_window_ms;
+    return { measured: `${showTime(us)} (CPU ${b.cpu_ms.toFixed(1)} ms)`,
+      yardstick: `one line of Chinese ${b.one_line_window_ms.toFixed(1)} ms (CPU`
+      + ` ${b.one_line_window_cpu_ms.toFixed(1)} ms); empty Qt window ${b.empty_window_ms.toFixed(1)} ms`,
+      ratio: `${showRatio(ratio)}; ${showRatio(us / 1e3 / b.empty_window_ms)} empty`,
+      target: '≤ 1.1× one line of Chinese', met: yesNo(ratio <= 1.1) };
   }
   if (b.peak_MiB !== undefined) {
-    return { measured: `${b.peak_MiB.toFixed(1)} MiB`, target: '≤ 80 MiB', met: yesNo(b.peak_MiB <= 80) };
+    // What was resident at the end of the walk, by kind: the peak's make-up.
+    const kinds = Object.keys(b).filter((key) => key.startsWith('end_'))
+      .map((key) => `${key.slice(4, -4).replace(/_/g, ' ')} ${b[key].toFixed(1)}`);
+    return { measured: `${b.peak_MiB.toFixed(1)} MiB` + (kinds.length ? ` (at the end: ${kinds.join(', ')} MiB)` : ''),
+      yardstick: b.one_line_window_MiB === undefined ? ''
+        : `one line of Chinese ${b.one_line_window_MiB.toFixed(1)} MiB`,
+      target: '≤ 80 MiB', met: yesNo(b.peak_MiB <= 80) };
   }
   const logic = all.find((other) => other.name.startsWith('BM_ManyPiecesSplit/'));
   if (b.name.startsWith('BM_ManyPiecesSplitOnScreen') && logic) {

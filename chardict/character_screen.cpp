@@ -142,9 +142,7 @@ void CharacterScreen::buildControls() {
     list1_ = MakeList(frame1_, QStringLiteral("List1"), TwipsRect(360, 1560, 855, 6180), 18);
     list2_ = MakeList(frame1_, QStringLiteral("List2"), TwipsRect(1200, 1560, 1335, 6180), 18);
     list3_ = MakeList(frame1_, QStringLiteral("List3"), TwipsRect(2520, 1560, 855, 6150), 21.75);
-    list2_->setSortingEnabled(true);
-    list3_->setSortingEnabled(true);
-    list1_->addItems(PinyinInitials());
+    list1_->setTexts(PinyinInitials());
     connect(list1_, &ClickList::clicked, this, &CharacterScreen::initialChosen);
     connect(list2_, &ClickList::clicked, this, &CharacterScreen::syllableChosen);
     // Typing pinyin ("jia3") picks the initial and the syllable.
@@ -160,21 +158,17 @@ void CharacterScreen::buildControls() {
     list6_ = MakeList(frame1_, QStringLiteral("List6"), TwipsRect(1680, 1560, 735, 6045), 15.75);
     list7_ = MakeList(frame1_, QStringLiteral("List7"), TwipsRect(2400, 1560, 855, 6150), 21.75);
     connect(list4_, &ClickList::clicked, this, [this] {
-        list5_->clear();
+        list5_->setTexts(ListRadicalsForStrokes(list4_->selectedText().trimmed()));
         list6_->clear();
         list7_->clear();
-        list5_->addItems(ListRadicalsForStrokes(list4_->selectedText().trimmed()));
     });
     connect(list5_, &ClickList::clicked, this, [this] {
-        list6_->clear();
-        list7_->clear();
         const RadicalCharacters found = ListCharactersForRadical(list5_->selectedText().trimmed());
-        list7_->addItems(found.characters);
-        list6_->addItems(found.remainingStrokes);
+        list7_->setTexts(found.characters);
+        list6_->setTexts(found.remainingStrokes);
     });
     connect(list6_, &ClickList::clicked, this, [this] {
-        list7_->clear();
-        list7_->addItems(ListCharactersForRadicalAndStrokes(list5_->selectedText().trimmed(),
+        list7_->setTexts(ListCharactersForRadicalAndStrokes(list5_->selectedText().trimmed(),
                                                             list6_->selectedText().trimmed()));
     });
 
@@ -224,8 +218,7 @@ void CharacterScreen::activate() {
         QApplication::restoreOverrideCursor();
     }
     // The stroke counts offered follow the data.
-    list4_->clear();
-    list4_->addItems(RadicalStrokeChoices());
+    list4_->setTexts(RadicalStrokeChoices());
     combo1_->clear();
     combo1_->addItems(TotalStrokeChoices());
     combo1_->setEditText(QStringLiteral("1"));
@@ -257,15 +250,12 @@ void CharacterScreen::showCharacter(const QString& text) {
 }
 
 void CharacterScreen::initialChosen() {
-    list2_->clear();
+    list2_->setTexts(SortedByPinyin(ListSyllablesForInitial(list1_->selectedText().trimmed())));
     list3_->clear();
-    for (const QString& syllable : ListSyllablesForInitial(list1_->selectedText().trimmed()))
-        list2_->addItem(new SyllableItem(syllable));
 }
 
 void CharacterScreen::syllableChosen() {
-    list3_->clear();
-    list3_->addItems(ListCharactersForSyllable(list2_->selectedText().trimmed()));
+    list3_->setTexts(SortedAsText(ListCharactersForSyllable(list2_->selectedText().trimmed())));
 }
 
 void CharacterScreen::pinyinTyped(const QString& key) {
@@ -296,20 +286,12 @@ void CharacterScreen::pickTypedSyllable() {
     const std::optional<SyllableChoice> choice = ChooseTypedSyllable(typedPinyin_);
     if (!choice)
         return;
-    const auto select = [](ClickList* list, const QString& text) {
-        const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);
-        if (items.isEmpty())
-            return false;
-        list->setCurrentItem(items.first());
-        list->scrollToItem(items.first());
-        return true;
-    };
     if (list1_->selectedText() != choice->initial) {
-        select(list1_, choice->initial);
+        list1_->selectText(choice->initial);
         initialChosen();
     }
     if (!choice->syllable.isEmpty() && list2_->selectedText() != choice->syllable) {
-        select(list2_, choice->syllable);
+        list2_->selectText(choice->syllable);
         syllableChosen();
     }
 }
@@ -338,8 +320,7 @@ void CharacterScreen::strokeOrderInput() {
 }
 
 void CharacterScreen::strokeSearch() {
-    list8_->clear();
-    list8_->addItems(ListCharactersByStrokes(combo1_->currentText(), text3_->text()));
+    list8_->setTexts(ListCharactersByStrokes(combo1_->currentText(), text3_->text()));
 }
 
 void CharacterScreen::pointAtCharacter() {

@@ -4,18 +4,12 @@
 #include "chardict/character_lists.h"
 
 #include <QKeyEvent>
+#include <QStringListModel>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace velundo {
-
-ClickList::ClickList(QWidget* parent) : QListWidget(parent) {
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemClicked, this, &ClickList::clicked);
-}
-
-QString ClickList::selectedText() const {
-    const QList<QListWidgetItem*> items = selectedItems();
-    return items.isEmpty() ? QString() : items.first()->text();
-}
 
 namespace {
 
@@ -29,6 +23,32 @@ bool IsTypedLetterOrDigit(const QKeyEvent* event) {
 
 }  // namespace
 
+ClickList::ClickList(QWidget* parent) : QListView(parent), rows_(new QStringListModel(this)) {
+    setModel(rows_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(this, &QAbstractItemView::clicked, this, [this] { Q_EMIT clicked(); });
+}
+
+void ClickList::setTexts(const QStringList& texts) { rows_->setStringList(texts); }
+
+QStringList ClickList::texts() const { return rows_->stringList(); }
+
+QString ClickList::selectedText() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString() : selected.first().data().toString();
+}
+
+bool ClickList::selectText(const QString& text) {
+    const qsizetype row = rows_->stringList().indexOf(text);
+    if (row < 0)
+        return false;
+    const QModelIndex index = rows_->index(int(row), 0);
+    setCurrentIndex(index);
+    scrollTo(index);
+    return true;
+}
+
 void ClickList::keyPressEvent(QKeyEvent* event) {
     if (reportsTyping_ && IsTypedLetterOrDigit(event)) {
         Q_EMIT typed(event->text());
@@ -38,19 +58,30 @@ void ClickList::keyPressEvent(QKeyEvent* event) {
         Q_EMIT erased();
         return;
     }
-    const int before = currentRow();
-    QListWidget::keyPressEvent(event);
-    if (currentRow() != before)
+    const int before = currentIndex().row();
+    QListView::keyPressEvent(event);
+    if (currentIndex().row() != before)
         Q_EMIT clicked();
 }
 
-SyllableItem::SyllableItem(const QString& syllable)
-    : QListWidgetItem(syllable), key_(PinyinSortKey(syllable)) {}
+QStringList SortedByPinyin(QStringList syllables) {
+    std::vector<std::pair<QString, QString>> keyed;   // sort key, syllable
+    keyed.reserve(size_t(syllables.size()));
+    for (QString& syllable : syllables)
+        keyed.emplace_back(PinyinSortKey(syllable), std::move(syllable));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList sorted;
+    sorted.reserve(qsizetype(keyed.size()));
+    for (auto& [key, syllable] : keyed)
+        sorted.append(std::move(syllable));
+    return sorted;
+}
 
-bool SyllableItem::operator<(const QListWidgetItem& other) const {
-    if (const auto* syllable = dynamic_cast<const SyllableItem*>(&other))
-        return key_ < syllable->key_;
-    return QListWidgetItem::operator<(other);
+QStringList SortedAsText(QStringList texts) {
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+    return texts;
 }
 
 }  // namespace velundo

@@ -47,6 +47,8 @@ IdiomScreen::IdiomScreen(QWidget* owner)
     list11_->setGeometry(TwipsRect(240, 1620, 3720, 5460));
     list11_->setFont(SongTi(12));
     list11_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows of one line each: the list lays out 300 rows without measuring each.
+    list11_->setUniformItemSizes(true);
 
     command4_ = new QPushButton(QStringLiteral("返回"), frame);
     command4_->setObjectName(QStringLiteral("Command4"));

@@ -7,7 +7,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QTextEdit;
 
 namespace velundo {
@@ -48,7 +48,7 @@ private:
     QLineEdit* text4_;     // upgrade result
     QLineEdit* text3_;     // place name search
     QComboBox* combo1_;    // province list
-    QListWidget* list11_;  // lookup results
+    QListView* list11_;  // lookup results
     QLineEdit* text1_;     // region code to generate for
     QComboBox* combo5_;    // sex
     QComboBox* combo6_;    // count

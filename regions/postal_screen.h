@@ -6,7 +6,7 @@
 
 class QComboBox;
 class QLineEdit;
-class QListWidget;
+class QListView;
 
 namespace velundo {
 
@@ -33,7 +33,7 @@ private:
     QComboBox* combo1_;     // province list
     QLineEdit* text7_;      // area code
     QLineEdit* text1_;      // postal code
-    QListWidget* list11_;   // results
+    QListView* list11_;   // results
 };
 
 }  // namespace velundo

@@ -9,9 +9,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QStringListModel>
 #include <cmath>
 
 namespace velundo {
@@ -82,11 +83,13 @@ QComboBox* MakeChoiceList(QWidget* parent, const QString& name, const QStringLis
     return list;
 }
 
-QListWidget* MakeResultList(QWidget* parent, const QString& name, QRect rect) {
-    auto* list = new QListWidget(parent);
+QListView* MakeResultList(QWidget* parent, const QString& name, QRect rect) {
+    auto* list = new QListView(parent);
     list->setObjectName(name);
     list->setGeometry(FromTwips(rect));
     list->setFont(SongTi(10.5));
+    list->setModel(new QStringListModel(list));
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);   // rows are read, not edited
     list->setUniformItemSizes(true);   // thousands of rows stay quick
     SetTextColour(list);
     return list;
@@ -106,9 +109,8 @@ QPlainTextEdit* MakeHelpText(QWidget* parent, const QString& text, QRect rect) {
     return help;
 }
 
-void ShowRows(QListWidget* list, const QStringList& rows) {
-    list->clear();
-    list->addItems(rows);
+void ShowRows(QListView* list, const QStringList& rows) {
+    static_cast<QStringListModel*>(list->model())->setStringList(rows);
 }
 
 QLabel* MakeGapLabel(QWidget* parent, const QString& name, const QString& text, QPoint twips,

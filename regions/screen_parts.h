@@ -11,7 +11,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QWidget;
 
@@ -32,14 +32,16 @@ QLineEdit* MakeInputBox(QWidget* parent, const QString& name, QRect rect);
 // A list that accepts typing as well as choosing, offering `items`.
 QComboBox* MakeChoiceList(QWidget* parent, const QString& name, const QStringList& items, QRect rect);
 
-// The list of found record lines (tabs shown as column gaps).
-QListWidget* MakeResultList(QWidget* parent, const QString& name, QRect rect);
+// The list of found record lines (tabs shown as column gaps). It shows the
+// rows it is given as they are, with no item made for each, so that thousands
+// of rows take no longer to show than a screenful.
+QListView* MakeResultList(QWidget* parent, const QString& name, QRect rect);
 
 // The borderless help text beside the controls.
 QPlainTextEdit* MakeHelpText(QWidget* parent, const QString& text, QRect rect);
 
-// Replaces the rows of `list` with `rows`.
-void ShowRows(QListWidget* list, const QStringList& rows);
+// Replaces the rows of `list`, made by MakeResultList, with `rows`.
+void ShowRows(QListView* list, const QStringList& rows);
 
 // A blue label whose words are separated by runs of spaces, each run filled
 // by one of `fills` in order ("生成         个号码" holds the count list

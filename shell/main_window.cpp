@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
 
@@ -52,7 +53,6 @@ MainWindow::MainWindow(QWidget* parent)
       openUrl_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("主"));
     setWindowTitle(QStringLiteral("Velundo V3.2"));
-    setWindowIcon(QIcon(QStringLiteral(":/art/icon.svg")));
     resize(Px(kScreenWidthTwips), Px(kScreenHeightTwips));
     SetBackground(this);
     setMouseTracking(true);
@@ -116,6 +116,17 @@ void MainWindow::highlight(int index) {
     for (QLabel* label : entries_)
         SetBackground(label, kMenuLightBlue);
     SetBackground(entries_[index], Qt::white);
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // The icon is for the window manager and the task bar, not part of the
+    // menu: drawing it from its SVG at the sizes they ask for waits until the
+    // menu is on the screen.
+    if (!iconSet_) {
+        iconSet_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/art/icon.svg"))); });
+    }
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {

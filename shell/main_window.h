@@ -31,6 +31,7 @@ public:
     void dispatch(int index);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -43,6 +44,7 @@ private:
     PictureWidget* pictures_[4];
     QLabel* entries_[kMenuEntryCount];
     std::function<void(const QUrl&)> openUrl_;
+    bool iconSet_ = false;
 };
 
 }  // namespace velundo

@@ -9,10 +9,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
+#include <QStringListModel>
+#include <QTextDocument>
 
 namespace velundo {
 
@@ -26,7 +27,8 @@ WordDictionaryScreen::WordDictionaryScreen(QWidget* owner, WordDictionaryKind ki
     : SubScreen(owner),
       kind_(std::move(kind)),
       text5_(new QLineEdit(this)),
-      list9_(new QListWidget(this)),
+      list9_(new QListView(this)),
+      listedWords_(new QStringListModel(this)),
       text6_(new QPlainTextEdit(this)) {
     setObjectName(kind_.caption);
     setWindowTitle(kind_.caption);
@@ -64,10 +66,14 @@ WordDictionaryScreen::WordDictionaryScreen(QWidget* owner, WordDictionaryKind ki
     list9_->setGeometry(TwipsRect(240, 1440, 3015, 6045));
     list9_->setFont(SongTi(15.75));
     list9_->setUniformItemSizes(true);
+    // The words found are handed to the list as they are, with no item made
+    // for each: thousands fill as quickly as a screenful. They are not edited.
+    list9_->setModel(listedWords_);
+    list9_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SetBoxBackground(list9_, kScreenBackground);
-    connect(list9_, &QListWidget::currentRowChanged, this, &WordDictionaryScreen::showEntry);
-    connect(list9_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { showEntry(list9_->row(item)); });
+    connect(list9_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { showEntry(current.row()); });
+    connect(list9_, &QAbstractItemView::clicked, this, [this](const QModelIndex& word) { showEntry(word.row()); });
 
     text6_->setObjectName(QStringLiteral("Text6"));
     text6_->setGeometry(TwipsRect(3480, 240, 8295, 7575));
@@ -94,14 +100,13 @@ void WordDictionaryScreen::search(const QString& typed) {
             text5_->clear();
         return;
     }
-    list9_->clear();
     listedLines_.clear();
     QStringList words;
     for (const WordHit& hit : kind_.find(words_, typed)) {
         listedLines_.push_back(hit.line);
         words << hit.word;
     }
-    list9_->addItems(words);
+    listedWords_->setStringList(words);
 }
 
 // Each listed word shows its own line, so every sense of a word can be reached.

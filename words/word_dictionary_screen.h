@@ -8,8 +8,9 @@
 #include <vector>
 
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
+class QStringListModel;
 
 namespace velundo {
 
@@ -40,7 +41,8 @@ private:
     WordList words_;
     std::vector<int> listedLines_;   // the line of each List9 row
     QLineEdit* text5_;
-    QListWidget* list9_;
+    QListView* list9_;
+    QStringListModel* listedWords_;   // List9's rows
     QPlainTextEdit* text6_;
 };
 

@@ -4,6 +4,7 @@
 #include "chardict/character_record.h"
 #include "chardict/character_screen.h"
 #include "chardict/character_table.h"
+#include "chardict/click_list.h"
 #include "chardict/key_card_picture.h"
 #include "fixture_table.h"
 #include "shell/look.h"
@@ -17,7 +18,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,10 +42,10 @@ QString Shown(const QString& stored) {
     return QString(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-QStringList Items(const QListWidget* list) {
+QStringList Items(const QListView* list) {
     QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        items << list->model()->index(i, 0).data().toString();
     return items;
 }
 
@@ -61,11 +62,12 @@ void MoveOver(QWidget* widget) {
     QCoreApplication::sendEvent(widget, &event);
 }
 
-void ClickItem(QListWidget* list, const QString& text) {
-    const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);
+void ClickItem(QListView* list, const QString& text) {
+    const QModelIndexList items =
+        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
     QVERIFY2(!items.isEmpty(), qPrintable(text));
-    list->scrollToItem(items.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+    list->scrollTo(items.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(items.first()).center());
 }
 
 // Runs `action`, which must show one message box, and gives the box's text
@@ -100,6 +102,28 @@ private Q_SLOTS:
     }
 
     void cleanup() { UnloadCharacterTable(); }
+
+    // The pinyin lists come in the order a sorted list box gives: syllables by
+    // letters, then tone (ā á ǎ à, then the neutral tone); characters as the
+    // user's language orders texts (the rows here order alike in every locale).
+    void listOrders_data() {
+        QTest::addColumn<bool>("syllables");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("no syllables") << true << QStringList() << QStringList();
+        QTest::newRow("tones, neutral tone, longer syllable")
+            << true << QStringList({"bāi", "bà", "bɑ", "bā", "bá"}) << QStringList({"bā", "bá", "bà", "bɑ", "bāi"});
+        QTest::newRow("no characters") << false << QStringList() << QStringList();
+        QTest::newRow("characters") << false << QStringList({"吧", "叭", "八"}) << QStringList({"八", "叭", "吧"});
+        QTest::newRow("numbers as text") << false << QStringList({"9", "10"}) << QStringList({"10", "9"});
+    }
+
+    void listOrders() {
+        QFETCH(bool, syllables);
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, sorted);
+        QCOMPARE(syllables ? SortedByPinyin(given) : SortedAsText(given), sorted);
+    }
 
     // The screen as it opens: the help text, direct input with the focus in
     // Text1, the table loaded; 返回 goes back to the menu.
@@ -168,7 +192,7 @@ private Q_SLOTS:
             auto* list3 = list(screen, "List3");
             QVERIFY(list1->isVisible() && list2->isVisible() && list3->isVisible());
             QVERIFY(text1(screen)->isHidden());
-            QCOMPARE(list1->count(), 26);
+            QCOMPARE(list1->model()->rowCount(), 26);
 
             ClickItem(list1, "c");
             QCOMPARE(Items(list2), QStringList({"cái"}));
@@ -183,7 +207,7 @@ private Q_SLOTS:
             // The keyboard moves through a list as clicks do.
             list1->setFocus();
             QTest::keyClick(list1, Qt::Key_Down);
-            QCOMPARE(list1->currentItem()->text(), QStringLiteral("c"));
+            QCOMPARE(list1->currentIndex().data().toString(), QStringLiteral("c"));
             QCOMPARE(Items(list2), QStringList({"cái"}));
             QCOMPARE(Items(list3), QStringList());
 
@@ -205,8 +229,8 @@ private Q_SLOTS:
             auto* list2 = list(screen, "List2");
             auto* list3 = list(screen, "List3");
             const auto picked = [&] {
-                return QStringList({list1->currentItem() ? list1->currentItem()->text() : QString(),
-                                    list2->currentItem() ? list2->currentItem()->text() : QString()});
+                return QStringList({list1->currentIndex().data().toString(),
+                                    list2->currentIndex().data().toString()});
             };
             list1->setFocus();
             QTest::keyClicks(list1, QStringLiteral("jia"));
@@ -215,7 +239,7 @@ private Q_SLOTS:
             QCOMPARE(picked(), QStringList({"j", "jià"}));
             QCOMPARE(Items(list2), QStringList({"jiǎ", "jià"}));
             QCOMPARE(Items(list3), QStringList({"贾"}));
-            QVERIFY(list2->currentItem()->isSelected());
+            QVERIFY(list2->selectionModel()->isSelected(list2->currentIndex()));
 
             // Backspace takes the tone back; a key that leads nowhere after
             // the letters typed starts a new syllable.
@@ -246,7 +270,7 @@ private Q_SLOTS:
             // The arrow keys still move through a list.
             list1->setFocus();
             QTest::keyClick(list1, Qt::Key_Down);
-            QCOMPARE(list1->currentItem()->text(), QStringLiteral("c"));
+            QCOMPARE(list1->currentIndex().data().toString(), QStringLiteral("c"));
             QCOMPARE(Items(list2), QStringList({"cái"}));
         });
     }
@@ -322,7 +346,7 @@ private Q_SLOTS:
 
             combo->setCurrentIndex(combo->count() - 1);
             emit combo->activated(combo->count() - 1);
-            QCOMPARE(list8->count(), 10);
+            QCOMPARE(list8->model()->rowCount(), 10);
             QCOMPARE(Items(list8).last(), QStringLiteral("嗯"));   // the last record too
             chooseTotal("abc");
             QCOMPARE(Items(list8), QStringList());
@@ -465,7 +489,7 @@ private:
     static QRadioButton* option(SubScreen* s, int i) {
         return s->findChild<QRadioButton*>(QStringLiteral("Option1%1").arg(i));
     }
-    static QListWidget* list(SubScreen* s, const char* name) { return s->findChild<QListWidget*>(name); }
+    static QListView* list(SubScreen* s, const char* name) { return s->findChild<QListView*>(name); }
 
     // Opens the screen over a main window, runs `checks` inside it, returns.
     void run(const std::function<void(SubScreen*)>& checks) {

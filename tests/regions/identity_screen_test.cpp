@@ -73,7 +73,7 @@ private Q_SLOTS:
             QCOMPARE(Child<QLineEdit>(screen.get(), "Text4")->text(), QString());
 
             // Looking up regions by name and by province.
-            auto* list11 = Child<QListWidget>(screen.get(), "List11");
+            auto* list11 = Child<QListView>(screen.get(), "List11");
             auto* text3 = Child<QLineEdit>(screen.get(), "Text3");
             Commit(text3, QStringLiteral("京山"));
             QCOMPARE(Rows(list11), QStringList({"420821\t湖北省荆门市京山县"}));

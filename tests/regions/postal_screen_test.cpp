@@ -39,7 +39,7 @@ private Q_SLOTS:
             auto* text3 = Child<QLineEdit>(screen.get(), "Text3");
             auto* text7 = Child<QLineEdit>(screen.get(), "Text7");
             auto* text1 = Child<QLineEdit>(screen.get(), "Text1");
-            auto* list11 = Child<QListWidget>(screen.get(), "List11");
+            auto* list11 = Child<QListView>(screen.get(), "List11");
             QCOMPARE(screen->focusWidget(), text3);
             QCOMPARE(screen->windowTitle(), QStringLiteral("邮政编码和电话号码区号查询"));
             QCOMPARE(CloseReason(), kCloseReasonClose);
@@ -61,6 +61,12 @@ private Q_SLOTS:
             auto* combo1 = Child<QComboBox>(screen.get(), "Combo1");
             QCOMPARE(combo1->count(), 31);
             QVERIFY(Choose(combo1, QStringLiteral("河北")));
+            QCOMPARE(Rows(list11), QStringList({"0311\t050000\t石家庄\t河北", "0310\t056000\t河北村\t山东"}));
+            // The rows are there to be read and copied, not edited.
+            QTest::mouseDClick(list11->viewport(), Qt::LeftButton, {},
+                               list11->visualRect(list11->model()->index(0, 0)).center());
+            QTest::keyClick(list11, Qt::Key_F2);
+            QVERIFY(list11->findChildren<QLineEdit*>().isEmpty());
             QCOMPARE(Rows(list11), QStringList({"0311\t050000\t石家庄\t河北", "0310\t056000\t河北村\t山东"}));
 
             QVERIFY(ReturnThroughImage1(screen.get()));

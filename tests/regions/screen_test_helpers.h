@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QStringList>
 #include <QtTest>
 
@@ -50,10 +50,11 @@ inline bool ReturnThroughImage1(QWidget* screen) {
     return true;
 }
 
-inline QStringList Rows(const QListWidget* list) {
+// The rows a list shows, top to bottom.
+inline QStringList Rows(const QAbstractItemView* list) {
     QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows.append(list->item(i)->text());
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        rows.append(list->model()->index(i, 0).data().toString());
     return rows;
 }
 

@@ -114,6 +114,40 @@ long PeakMemoryKiB() {
     return -1;
 }
 
+// What is resident now, in KiB, by where it comes from: font files, the
+// program's own file (code and the texts it carries), shared libraries,
+// anonymous memory (heap, stacks), and the rest (memory shared with the X
+// server and the like).
+QString ResidentByKind() {
+    QFile maps(QStringLiteral("/proc/self/smaps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    const QByteArray program = QCoreApplication::applicationFilePath().toUtf8();
+    long fonts = 0, own = 0, libraries = 0, anonymous = 0, other = 0;
+    long* kind = &other;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':')) {
+            // A mapping's first line: address range, permissions, offset, device, inode, path.
+            const QByteArray path = fields.value(5);
+            if (path.isEmpty() || path.startsWith("[heap]") || path.startsWith("[stack"))
+                kind = &anonymous;
+            else if (path.startsWith("/usr/share/fonts/"))
+                kind = &fonts;
+            else if (path == program)
+                kind = &own;
+            else if (path.contains(".so"))
+                kind = &libraries;
+            else
+                kind = &other;
+        } else if (line.startsWith("Rss:")) {
+            *kind += fields.value(1).toLong();
+        }
+    }
+    return QStringLiteral("fonts %1 KiB, program file %2 KiB, libraries %3 KiB, anonymous %4 KiB, other %5 KiB")
+        .arg(fonts).arg(own).arg(libraries).arg(anonymous).arg(other);
+}
+
 }  // namespace
 
 WalkSettings ParseWalkSettings(const QString& text) {
@@ -204,12 +238,14 @@ void SmokeWalker::start() {
     if (!settings_.screenshots.isEmpty())
         QDir().mkpath(settings_.screenshots);
     screenshot(menu, QStringLiteral("menu"));
+    Say(QStringLiteral("menu shown; peak memory %1 KiB").arg(PeakMemoryKiB()));
     walk(menu);
 
     Say(QStringLiteral("%1 screens, %2 boxes, %3 choices, %4 message boxes, %5 pages or mails asked for, "
                        "%6 screenshots; peak memory %7 KiB")
             .arg(screens_).arg(boxes_).arg(choices_).arg(popups_).arg(urls_).arg(shots_)
             .arg(PeakMemoryKiB()));
+    Say(QStringLiteral("resident at the end: ") + ResidentByKind());
     stopWatching_ = true;
     watchdog_->join();
     g_walkOver = true;
@@ -285,6 +321,7 @@ void SmokeWalker::visitEntry(QWidget* menu, QWidget* entry) {
     else
         Say(QStringLiteral("  (no screen)"));
     screen_ = nullptr;
+    Say(QStringLiteral("  peak memory %1 KiB").arg(PeakMemoryKiB()));
 }
 
 void SmokeWalker::tryExercise(int visit) {

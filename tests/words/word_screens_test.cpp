@@ -14,7 +14,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -38,28 +38,31 @@ void Commit(QLineEdit* box, const QString& text) {
     QCoreApplication::sendEvent(box, &event);
 }
 
-QStringList Items(const QListWidget* list) {
+QStringList Items(const QListView* list) {
     QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        items << list->model()->index(i, 0).data().toString();
     return items;
 }
 
-void ClickItem(QListWidget* list, int row) {
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+int Count(const QListView* list) { return list->model()->rowCount(); }
+
+void ClickItem(QListView* list, int row) {
+    const QModelIndex item = list->model()->index(row, 0);
+    list->scrollTo(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
 }
 
 // The controls of an open word screen.
 struct Controls {
     QLineEdit* text5;
-    QListWidget* list9;
+    QListView* list9;
     QPlainTextEdit* text6;
 };
 
 Controls Find(SubScreen* screen) {
     return {screen->findChild<QLineEdit*>(QStringLiteral("Text5")),
-            screen->findChild<QListWidget*>(QStringLiteral("List9")),
+            screen->findChild<QListView*>(QStringLiteral("List9")),
             screen->findChild<QPlainTextEdit*>(QStringLiteral("Text6"))};
 }
 
@@ -144,22 +147,22 @@ private Q_SLOTS:
 
             // Deleting the input, or typing one space, leaves the list.
             c.text5->clear();
-            QCOMPARE(c.list9->count(), 4);
+            QCOMPARE(Count(c.list9), 4);
             QTest::keyClick(c.text5, Qt::Key_Space);
             QCOMPARE(c.text5->text(), QString());
-            QCOMPARE(c.list9->count(), 4);
+            QCOMPARE(Count(c.list9), 4);
 
             // A first character outside "A" to "z" empties the list.
             for (const QString& typed : {QStringLiteral("1a"), QStringLiteral(" a"), QStringLiteral("{")}) {
                 c.text5->setText(QStringLiteral("a"));
-                QCOMPARE(c.list9->count(), 5);
+                QCOMPARE(Count(c.list9), 5);
                 c.text5->setText(typed);
-                QVERIFY2(c.list9->count() == 0, qPrintable(typed));
+                QVERIFY2(Count(c.list9) == 0, qPrintable(typed));
             }
             c.text5->clear();
             Commit(c.text5, QStringLiteral("火星"));
             QCOMPARE(c.text5->text(), QStringLiteral("火星"));
-            QCOMPARE(c.list9->count(), 0);
+            QCOMPARE(Count(c.list9), 0);
             QCOMPARE(c.text6->toPlainText(), help);
         });
     }
@@ -180,6 +183,12 @@ private Q_SLOTS:
             QCOMPARE(Items(c.list9), QStringList({"consul", "consult"}));
             ClickItem(c.list9, 0);
             QCOMPARE(c.text6->toPlainText(), Shown(FormatWordEntry(u"consul\tn.领事")));
+            // Listed words are chosen, never edited.
+            QTest::mouseDClick(c.list9->viewport(), Qt::LeftButton, {},
+                               c.list9->visualRect(c.list9->model()->index(1, 0)).center());
+            QTest::keyClick(c.list9, Qt::Key_F2);
+            QVERIFY(c.list9->findChildren<QLineEdit*>().isEmpty());
+            QCOMPARE(Items(c.list9), QStringList({"consul", "consult"}));
         });
     }
 
@@ -190,18 +199,18 @@ private Q_SLOTS:
             Commit(c.text5, QStringLiteral("请教"));
             QCOMPARE(Items(c.list9), QStringList({"consult"}));
             c.text5->clear();
-            QCOMPARE(c.list9->count(), 1);
+            QCOMPARE(Count(c.list9), 1);
             QTest::keyClick(c.text5, Qt::Key_Space);
             QCOMPARE(c.text5->text(), QString());
-            QCOMPARE(c.list9->count(), 1);
+            QCOMPARE(Count(c.list9), 1);
 
             // The first character must be a two-byte GBK character.
             for (const QString& typed : {QStringLiteral("a"), QStringLiteral("1"), QStringLiteral(" 火星"),
                                          QStringLiteral("\U00020000")}) {
                 c.text5->setText(QStringLiteral("式"));
-                QCOMPARE(c.list9->count(), 3);
+                QCOMPARE(Count(c.list9), 3);
                 c.text5->setText(typed);
-                QVERIFY2(c.list9->count() == 0, qPrintable(typed));
+                QVERIFY2(Count(c.list9) == 0, qPrintable(typed));
             }
             QCOMPARE(c.text6->toPlainText(), help);
         });
@@ -239,9 +248,9 @@ private Q_SLOTS:
                 if (!StartsEnglishSearch(start.key()) || start.key().trimmed() != start.key())
                     continue;
                 c.text5->setText(start.key());
-                QVERIFY2(c.list9->count() >= std::min(start.value(), kEnglishListCap), qPrintable(start.key()));
-                for (int row : {0, c.list9->count() - 1}) {
-                    c.list9->setCurrentRow(row);
+                QVERIFY2(Count(c.list9) >= std::min(start.value(), kEnglishListCap), qPrintable(start.key()));
+                for (int row : {0, Count(c.list9) - 1}) {
+                    c.list9->setCurrentIndex(c.list9->model()->index(row, 0));
                     const std::vector<WordHit> hits = FindEnglishWords(words, start.key());
                     QCOMPARE(c.text6->toPlainText(), Shown(WordEntryText(words, hits[size_t(row)].line)));
                 }
