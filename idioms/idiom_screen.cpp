@@ -4,6 +4,8 @@
 #include "shell/look.h"
 #include "shell/screens.h"
 #include "shell/twips.h"
+#include "texts/catalogue.h"
+#include "texts/string_store.h"
 #include "texts/text_rules.h"
 
 #include <QFontMetricsF>
@@ -72,7 +74,12 @@ IdiomScreen::IdiomScreen(QWidget* owner)
     connect(command4_, &QPushButton::clicked, this, &SubScreen::returnToMenu);
 }
 
-IdiomScreen::~IdiomScreen() = default;
+// The idiom texts are not needed again until the screen opens again: their
+// pages may go.
+IdiomScreen::~IdiomScreen() {
+    index_.reset();
+    ReleaseResourceTexts(catalogue::kIdiomsFirst, catalogue::kIdiomsLast);
+}
 
 void IdiomScreen::activate() {
     list11_->clear();

@@ -49,36 +49,33 @@ IdiomIndex::IdiomIndex() {
     const StringStore* store = ResourceStore();
     if (!store)
         return;
-    for (int number : store->numbersIn(catalogue::kIdiomsFirst, catalogue::kIdiomsLast)) {
-        stored_ += u'\n';
-        stored_ += LoadResourceText(number);
+    // The lines are views into the store's texts: no copy, folded or not, is
+    // kept; searches compare ignoring case.
+    for (int number : store->numbersIn(catalogue::kIdiomsFirst, catalogue::kIdiomsLast))
+        texts_.push_back(LoadResourceText(number));
+    for (const QString& text : texts_) {
+        ForEachLine(text, [this](QStringView line) {
+            if (line.isEmpty())
+                return;
+            const qsizetype number = qsizetype(lines_.size());
+            lines_.push_back(line);
+            linesByFirstUnit_[FoldCase(line.first(1)).front().unicode()].push_back(number);
+            readings_.add(number, ReadingField(line, 0));
+        });
     }
-    folded_ = FoldCase(stored_);
-    for (qsizetype i = 0; i + 1 < stored_.size(); ++i) {
-        if (stored_[i] == u'\n' && !EndsLine(stored_[i + 1])) {
-            linesByFirstUnit_[folded_[i + 1].unicode()].push_back(i + 1);
-            ++recordCount_;
-            readings_.add(i + 1, ReadingField(stored_, i + 1));
-        }
-    }
+    recordCount_ = int(lines_.size());
 }
 
-QStringView IdiomIndex::storedLine(qsizetype start) const {
-    qsizetype end = start;
-    while (end < stored_.size() && !EndsLine(stored_[end]))
-        ++end;
-    return QStringView(stored_).sliced(start, end - start);
-}
+QStringView IdiomIndex::storedLine(qsizetype line) const { return lines_[size_t(line)]; }
 
 std::vector<qsizetype> IdiomIndex::linesWith(const QString& foldedKey, qsizetype limit) const {
     std::vector<qsizetype> found;
     const auto group = linesByFirstUnit_.find(foldedKey.front().unicode());
     if (group == linesByFirstUnit_.end())
         return found;
-    const QStringView folded(folded_);
-    for (qsizetype start : group->second) {
-        if (folded.sliced(start).startsWith(foldedKey)) {
-            found.push_back(start);
+    for (qsizetype line : group->second) {
+        if (lines_[size_t(line)].startsWith(foldedKey, Qt::CaseInsensitive)) {
+            found.push_back(line);
             if (qsizetype(found.size()) == limit)
                 break;
         }
@@ -86,10 +83,10 @@ std::vector<qsizetype> IdiomIndex::linesWith(const QString& foldedKey, qsizetype
     return found;
 }
 
-QStringView IdiomIndex::idiomAt(qsizetype start) const {
-    const QStringView line = storedLine(start);
-    const qsizetype tab = line.indexOf(u'\t');
-    return tab < 0 ? line : line.first(tab);
+QStringView IdiomIndex::idiomAt(qsizetype line) const {
+    const QStringView text = storedLine(line);
+    const qsizetype tab = text.indexOf(u'\t');
+    return tab < 0 ? text : text.first(tab);
 }
 
 QStringList IdiomIndex::find(const QString& text) const {
@@ -106,10 +103,9 @@ QStringList IdiomIndex::find(const QString& text) const {
 std::vector<qsizetype> IdiomIndex::findByPinyin(const QString& foldedKey, const TypedPinyin& typed) const {
     IdiomPinyinIndex::Found found = readings_.find(typed, kMaxIdiomResults);
     // Lines that begin with the text itself, as any other text finds them.
-    const QStringView folded(folded_);
-    for (qsizetype start : linesWith(foldedKey, kMaxIdiomResults)) {
-        const bool whole = folded.sliced(start, idiomAt(start).size()) == foldedKey;
-        (whole ? found.whole : found.beginnings).push_back(start);
+    for (qsizetype line : linesWith(foldedKey, kMaxIdiomResults)) {
+        const bool whole = idiomAt(line).compare(foldedKey, Qt::CaseInsensitive) == 0;
+        (whole ? found.whole : found.beginnings).push_back(line);
     }
     for (std::vector<qsizetype>* group : {&found.whole, &found.beginnings}) {
         std::sort(group->begin(), group->end());

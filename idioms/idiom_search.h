@@ -15,10 +15,10 @@ namespace velundo {
 inline constexpr int kMaxIdiomResults = 300;
 
 // The idiom records of the text store (idiom TAB pinyin TAB explanation TAB
-// initials, one a line), joined in data order with a case-folded copy kept
-// beside them, the line beginnings grouped by their first folded unit, so
-// that a keystroke compares only the lines that can match, and the readings
-// in plain letters. Searches ignore case; results show the records as stored.
+// initials, one a line), in data order, as views into the store's texts, the
+// lines grouped by their first folded unit, so that a keystroke compares only
+// the lines that can match, and the readings in plain letters. Searches
+// ignore case; results show the records as stored.
 class IdiomIndex {
 public:
     // Reads the idiom texts present in the program's store.
@@ -46,19 +46,19 @@ public:
     int recordCount() const { return recordCount_; }
 
 private:
-    // The record line starting at `start`, without its line break.
-    QStringView storedLine(qsizetype start) const;
-    // Where the record lines that begin with `foldedKey` start, in data order,
-    // at most `limit` of them.
+    // Record line `line` (counted from 0 in data order), without its line break.
+    QStringView storedLine(qsizetype line) const;
+    // The record lines that begin with `foldedKey`, ignoring case, in data
+    // order, at most `limit` of them.
     std::vector<qsizetype> linesWith(const QString& foldedKey, qsizetype limit) const;
-    // The idiom field of the record line starting at `start`.
-    QStringView idiomAt(qsizetype start) const;
+    // The idiom field of record line `line`.
+    QStringView idiomAt(qsizetype line) const;
     // find() for text that reads as pinyin.
     std::vector<qsizetype> findByPinyin(const QString& foldedKey, const TypedPinyin& typed) const;
 
-    QString stored_;   // LF + each text, in number order
-    QString folded_;   // the same, case-folded unit for unit
-    // Where each non-empty line begins, in data order, by its first folded unit.
+    std::vector<QString> texts_;        // the store's texts, kept for the views
+    std::vector<QStringView> lines_;    // every record line, in data order
+    // The lines, in data order, by their first folded unit.
     std::unordered_map<char16_t, std::vector<qsizetype>> linesByFirstUnit_;
     IdiomPinyinIndex readings_;
     int recordCount_ = 0;

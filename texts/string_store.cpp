@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts/string_store.h"
 
+#include <QtGlobal>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "texts/store_packer.h"
 
 #include <QtEndian>
@@ -106,6 +113,26 @@ std::vector<int> StringStore::numbersIn(int first, int last) const {
     return numbers;
 }
 
+void StringStore::releasePages(int first, int last) const {
+#ifdef Q_OS_LINUX
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    for (int number : numbersIn(first, last)) {
+        const char* units = nullptr;
+        int length = 0;
+        if (!locate(number, &units, &length))
+            continue;
+        // Whole pages within the text only: its neighbours stay.
+        const uintptr_t begin = (uintptr_t(units) + page - 1) / page * page;
+        const uintptr_t end = (uintptr_t(units) + uintptr_t(2 * length)) / page * page;
+        if (end > begin)
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    }
+#else
+    Q_UNUSED(first);
+    Q_UNUSED(last);
+#endif
+}
+
 QString LoadResourceText(int number) {
     if (g_store && g_store->contains(number))
         return g_store->text(number);
@@ -116,6 +143,11 @@ QString LoadResourceText(int number) {
 }
 
 bool HasResourceText(int number) { return g_store && g_store->contains(number); }
+
+void ReleaseResourceTexts(int first, int last) {
+    if (g_store)
+        g_store->releasePages(first, last);
+}
 
 void SetResourceStore(const StringStore* store) { g_store = store; }
 

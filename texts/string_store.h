@@ -38,6 +38,11 @@ public:
     // Numbers in [first, last] holding a text, ascending.
     std::vector<int> numbersIn(int first, int last) const;
 
+    // Lets the system drop the memory pages of the texts in [first, last]
+    // (where the blob is the executable's own file, they are read again when
+    // a text is next used). For the data of a screen that has closed.
+    void releasePages(int first, int last) const;
+
 private:
     // Locates the code units of `number`; false when it holds no text.
     bool locate(int number, const char** units, int* length) const;
@@ -55,6 +60,9 @@ QString LoadResourceText(int number);
 
 // Whether the program's store holds a text under `number`.
 bool HasResourceText(int number);
+
+// StringStore::releasePages on the program's store.
+void ReleaseResourceTexts(int first, int last);
 
 // Makes `store` the program's store (nullptr: none). The store must outlive its
 // use; the embedded texts install themselves through this, tests install

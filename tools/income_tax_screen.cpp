@@ -20,15 +20,11 @@ namespace velundo {
 
 namespace {
 
-// The rows are laid out in a font with half-width Latin characters and
-// full-width Chinese ones, so the run of spaces that a box lies over is as
-// wide as that many digits.
-QFont AmountFont() {
-    QFont font = SongTi(14);
-    font.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("宋体")});
-    font.setStyleHint(QFont::TypeWriter);
-    return font;
-}
+// The rows are a caption, a run of figure spaces (each as wide as a digit)
+// that the box lies over, and the unit. The font is the screens' own, so no
+// other font file is read for this screen.
+QFont AmountFont() { return SongTi(14); }
+constexpr QChar kFigureSpace(0x2007);
 
 // The laws in the order the choice offers them, the law in force first.
 constexpr TaxLaw kLaws[] = {TaxLaw::Since2019, TaxLaw::From2011, TaxLaw::From2006};
@@ -159,7 +155,7 @@ IncomeTaxScreen::IncomeTaxScreen(QWidget* owner) : SubScreen(owner) {
 
 QLineEdit* IncomeTaxScreen::addAmountRow(QWidget* frame, const QString& name, const QString& before,
                                          int spaces, const QString& labelName, int top) {
-    auto* label = new QLabel(before + QString(spaces, u' ') + QStringLiteral("元"), frame);
+    auto* label = new QLabel(before + QString(spaces, kFigureSpace) + QStringLiteral("元"), frame);
     label->setObjectName(labelName);
     label->setFont(AmountFont());
     SetTextColour(label);
@@ -176,7 +172,7 @@ QLineEdit* IncomeTaxScreen::addAmountRow(QWidget* frame, const QString& name, co
     box->installEventFilter(new DigitKeyFilter(box));
     const QFontMetrics metrics(label->font());
     const int left = label->x() + metrics.horizontalAdvance(before);
-    const int width = metrics.horizontalAdvance(QString(spaces, u' '));
+    const int width = metrics.horizontalAdvance(QString(spaces, kFigureSpace));
     box->setGeometry(left, label->y() + (label->height() - box->sizeHint().height()) / 2, width,
                      box->sizeHint().height());
     return box;

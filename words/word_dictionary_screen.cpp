@@ -3,6 +3,8 @@
 
 #include "shell/look.h"
 #include "shell/twips.h"
+#include "texts/catalogue.h"
+#include "texts/string_store.h"
 #include "texts/text_rules.h"
 #include "words/word_entry.h"
 
@@ -86,6 +88,14 @@ WordDictionaryScreen::WordDictionaryScreen(QWidget* owner, WordDictionaryKind ki
     text6_->document()->setDocumentMargin(2);
     SetBoxBackground(text6_, kScreenBackground);
     text6_->setPlainText(ToLineFeeds(kind_.help));
+}
+
+// The word texts are not needed again until a word screen opens again: their
+// pages may go.
+WordDictionaryScreen::~WordDictionaryScreen() {
+    words_ = WordList();
+    ReleaseResourceTexts(catalogue::kWordsFirst, catalogue::kWordsLast);
+    ReleaseResourceTexts(catalogue::kWordsByChineseFirst, catalogue::kWordsByChineseLast);
 }
 
 void WordDictionaryScreen::activate() {

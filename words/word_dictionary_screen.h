@@ -29,6 +29,7 @@ class WordDictionaryScreen : public SubScreen {
     Q_OBJECT
 public:
     WordDictionaryScreen(QWidget* owner, WordDictionaryKind kind);
+    ~WordDictionaryScreen() override;
 
 protected:
     void activate() override;
