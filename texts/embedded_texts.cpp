@@ -11,7 +11,7 @@ namespace velundo {
 
 void InstallEmbeddedTexts() {
     static const StringStore store(
-        QByteArray::fromRawData(velundo_texts_blob, velundo_texts_blob_end - velundo_texts_blob));
+        QByteArray::fromRawData(velundo_texts_blob, velundo_texts_blob_end - velundo_texts_blob), true);
     Q_ASSERT(store.isValid());
     SetResourceStore(&store);
 }

@@ -31,7 +31,7 @@ const StringStore* g_store = nullptr;
 
 }  // namespace
 
-StringStore::StringStore(QByteArray blob) : blob_(std::move(blob)) {
+StringStore::StringStore(QByteArray blob, bool fileBacked) : blob_(std::move(blob)), fileBacked_(fileBacked) {
     const char* data = blob_.constData();
     const auto size = static_cast<uint64_t>(blob_.size());
     if (size < kHeaderSize || std::memcmp(data, "VLTX", 4) != 0 || ReadU32(data + 4) != 1)
@@ -115,6 +115,8 @@ std::vector<int> StringStore::numbersIn(int first, int last) const {
 
 void StringStore::releasePages(int first, int last) const {
 #ifdef Q_OS_LINUX
+    if (!fileBacked_)
+        return;   // dropped pages of memory would read as zeros
     const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
     for (int number : numbersIn(first, last)) {
         const char* units = nullptr;

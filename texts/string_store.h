@@ -24,7 +24,9 @@ public:
     // Reads the directory of `blob` (for the embedded texts a raw-data
     // QByteArray over the executable's own bytes). A blob that breaks the
     // format gives an empty store (isValid() false).
-    explicit StringStore(QByteArray blob);
+    // `fileBacked`: the blob is mapped from the executable's own file, so
+    // its pages can be dropped and read again (see releasePages).
+    explicit StringStore(QByteArray blob, bool fileBacked = false);
 
     bool isValid() const { return valid_; }
 
@@ -38,9 +40,9 @@ public:
     // Numbers in [first, last] holding a text, ascending.
     std::vector<int> numbersIn(int first, int last) const;
 
-    // Lets the system drop the memory pages of the texts in [first, last]
-    // (where the blob is the executable's own file, they are read again when
-    // a text is next used). For the data of a screen that has closed.
+    // Lets the system drop the memory pages of the texts in [first, last],
+    // to be read again from the executable's file when a text is next used;
+    // for the data of a screen that has closed. Nothing for a blob in memory.
     void releasePages(int first, int last) const;
 
 private:
@@ -51,6 +53,7 @@ private:
     std::vector<uint32_t> blockOffset_;   // indexed by block number; 0 = absent
     std::vector<uint32_t> blockSize_;
     bool valid_ = false;
+    bool fileBacked_ = false;
 };
 
 // The whole text stored under `number` in the program's store. A number with
