@@ -13,8 +13,10 @@ using fuzz::Check;
 
 namespace {
 
-// Keeps the report of one input to a size a run can afford.
+// Keep the merge file and report of one input to a size a run can afford;
+// no file system names a file longer than 255 units.
 constexpr qint64 kMostPieces = 5000;
+constexpr qsizetype kLongestName = 255;
 
 }  // namespace
 
@@ -45,16 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(plan.count >= 1 && plan.lastLength >= 1 && plan.pieceLength >= 1);
     Check((plan.count - 1) * plan.pieceLength + plan.lastLength == length);
 
-    if (MergeFileNameProblem(name).isEmpty() && plan.count <= kMostPieces) {
+    if (MergeFileNameProblem(name).isEmpty() && name.size() <= kLongestName && plan.count <= kMostPieces) {
         const std::optional<QByteArray> merge = EncodeGbk(MergeFileText(name, plan.count));
         Check(merge.has_value());
         Check(MergedPieceCount(name, *merge) == plan.count);
-        // A line holds at least one piece: only names far longer than a file
-        // system allows make one too long.
-        if (3 * (name.size() + 8) < kLongestMergeLine) {
-            for (const QString& line : MergeLines(name, plan.count))
-                Check(line.size() <= kLongestMergeLine);
-        }
+        for (const QString& line : MergeLines(name, plan.count))
+            Check(line.size() <= kLongestMergeLine);
         ShownReport(SplitReport(name, bySize ? SplitMode::BySize : SplitMode::ByCount, number, plan));
     }
     return 0;

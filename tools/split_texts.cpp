@@ -124,14 +124,12 @@ std::optional<qint64> MergedPieceCount(const QString& sourceName, const QByteArr
 std::optional<QByteArray> EncodeGbk(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size() * 2);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char32_t c = FirstCharacter(text.mid(i, 2));
+    for (const QChar unit : text) {
+        const char16_t c = unit.unicode();
         if (c < 0x80) {
             bytes += char(c);
             continue;
         }
-        if (c > 0xFFFF)
-            ++i;
         const quint16 code = GbkCode(c);   // none for surrogates, lone or paired
         if (code == 0)
             return std::nullopt;
