@@ -244,7 +244,7 @@ PAINT_BENCHMARK(BM_KeyToPaintWords, chinese_shangwu, ScreenId::ChineseEnglish, F
 void BM_KeyToPaintRegions(benchmark::State& state, const char* before, const char* typed) {
     OpenScreen screen(ScreenId::IdentityNumber);
     const QString key = QString::fromUtf8(typed);
-    auto regions = std::make_shared<RegionTable>(读取身份证());
+    auto regions = std::make_shared<RegionTable>(LoadRegionTable());
     TimeCase(state, BoxCase(screen.find<QLineEdit>("Text3"), QString::fromUtf8(before), false, key,
                             screen.find<QWidget>("List11"),
                             [regions, key] { benchmark::DoNotOptimize(FindRegionsByText(*regions, key)); }));
@@ -255,7 +255,7 @@ PAINT_BENCHMARK(BM_KeyToPaintRegions, jing, "沪", "京");
 void BM_KeyToPaintAreaCode(benchmark::State& state, const char* before, const char* typed) {
     OpenScreen screen(ScreenId::PostalCodes);
     const QString key = QString::fromUtf8(typed);
-    auto postal = std::make_shared<PostalTable>(读取邮政编码());
+    auto postal = std::make_shared<PostalTable>(LoadPostalTable());
     TimeCase(state, BoxCase(screen.find<QLineEdit>("Text7"), QString::fromUtf8(before), false, key,
                             screen.find<QWidget>("List11"),
                             [postal, key] { benchmark::DoNotOptimize(FindPostalByAreaCode(*postal, key)); }));

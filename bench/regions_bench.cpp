@@ -16,7 +16,7 @@ namespace {
 const RegionTable& Regions() {
     static const RegionTable regions = [] {
         InstallEmbeddedTexts();
-        return 读取身份证();
+        return LoadRegionTable();
     }();
     return regions;
 }
@@ -24,7 +24,7 @@ const RegionTable& Regions() {
 const PostalTable& Postal() {
     static const PostalTable postal = [] {
         InstallEmbeddedTexts();
-        return 读取邮政编码();
+        return LoadPostalTable();
     }();
     return postal;
 }
@@ -32,7 +32,7 @@ const PostalTable& Postal() {
 void BM_LoadRegionTable(benchmark::State& state) {
     InstallEmbeddedTexts();
     for (auto _ : state)
-        benchmark::DoNotOptimize(读取身份证());
+        benchmark::DoNotOptimize(LoadRegionTable());
 }
 BENCHMARK(BM_LoadRegionTable)->Unit(benchmark::kMicrosecond);
 

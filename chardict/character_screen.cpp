@@ -328,10 +328,10 @@ void CharacterScreen::pointAtCharacter() {
         return;
     const QString code = WubiCodeInRecordText(text2_->toPlainText());
     if (!code.isEmpty())
-        显示字根(code);
+        ShowWubiRoots(code);
 }
 
-void CharacterScreen::显示字根(const QString& code) {
+void CharacterScreen::ShowWubiRoots(const QString& code) {
     const std::optional<QString> keys = WubiKeysToShow(code);
     if (!keys)
         return;

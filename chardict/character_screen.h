@@ -30,7 +30,7 @@ public:
 
     // Shows the key cards of a Wubi 86 code, one card a letter; "无" and any
     // code that is not 1 to 4 letters a to y change nothing.
-    void 显示字根(const QString& code);
+    void ShowWubiRoots(const QString& code);
 
 protected:
     void activate() override;

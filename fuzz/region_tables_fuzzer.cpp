@@ -23,13 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ScopedResourceStore store(texts);
     const QString& key = pieces[0];
 
-    const RegionTable regions = 读取身份证();
+    const RegionTable regions = LoadRegionTable();
     FindRegionsByText(regions, key);
     FindRegionsByProvince(regions, key);
     RegionNameForCode(regions, key);
     IdAddressLine(regions, key);
 
-    const PostalTable postal = 读取邮政编码();
+    const PostalTable postal = LoadPostalTable();
     FindPostalByAreaCode(postal, key);
     FindPostalByField(postal, key);
     return 0;

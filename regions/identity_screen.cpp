@@ -149,7 +149,7 @@ void IdentityScreen::buildGeneratorFrame() {
 void IdentityScreen::activate() {
     text7_->clear();
     text7_->setFocus();
-    regions_ = 读取身份证();
+    regions_ = LoadRegionTable();
 }
 
 void IdentityScreen::checkNumber(const QString& text) {

@@ -48,7 +48,7 @@ PostalScreen::PostalScreen(QWidget* owner) : SubScreen(owner) {
 void PostalScreen::activate() {
     text3_->clear();
     text3_->setFocus();
-    postal_ = 读取邮政编码();
+    postal_ = LoadPostalTable();
 }
 
 void PostalScreen::searchFromBox(QLineEdit* box, Finder find) {

@@ -6,7 +6,7 @@
 
 namespace velundo {
 
-PostalTable 读取邮政编码() {
+PostalTable LoadPostalTable() {
     return RecordTable::FromTexts(catalogue::kPostalFirst, catalogue::kPostalLast);
 }
 

@@ -14,7 +14,7 @@ namespace velundo {
 using PostalTable = RecordTable;
 
 // Builds the postal table from the postal texts of the store.
-PostalTable 读取邮政编码();
+PostalTable LoadPostalTable();
 
 // The lines that begin with `areaCode`. Blank input finds nothing.
 QStringList FindPostalByAreaCode(const PostalTable& table, QStringView areaCode);

@@ -6,7 +6,7 @@
 
 namespace velundo {
 
-RegionTable 读取身份证() {
+RegionTable LoadRegionTable() {
     return RecordTable::FromTexts(catalogue::kRegionsFirst, catalogue::kRegionsLast);
 }
 

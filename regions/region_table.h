@@ -13,7 +13,7 @@ namespace velundo {
 using RegionTable = RecordTable;
 
 // Builds the region table from the region texts of the store.
-RegionTable 读取身份证();
+RegionTable LoadRegionTable();
 
 // The lines that contain `text` anywhere (code or name), folded to lower case.
 // Blank input finds nothing.

@@ -39,7 +39,7 @@ int CheckCommand(const QStringList& args) {
     const IdCheck check = CheckIdNumber(args[0]);
     QStringList shown = {check.lengthNote, check.verdict, check.birthDate, check.sex};
     if (check.valid())
-        shown.append(IdAddressLine(读取身份证(), args[0]));
+        shown.append(IdAddressLine(LoadRegionTable(), args[0]));
     shown.removeAll(QString());
     if (!shown.isEmpty())
         PrintText(Lines(shown));
@@ -84,15 +84,15 @@ void RegisterRegionCommands(Registry& registry) {
     registry.add({"id-generate", "id-generate REGION YYYY MM DD 男|女 N",
                   "makes N valid identity numbers for a region, birth date and sex", GenerateCommand});
     registry.add(SearchCommand("region", "region TEXT", "region codes whose code or name contains TEXT (exit 1: none)",
-                               读取身份证, FindRegionsByText, AnyText));
+                               LoadRegionTable, FindRegionsByText, AnyText));
     registry.add(SearchCommand("region-province", "region-province NAME",
                                "region codes of a province given by its short name, e.g. 北京 (exit 1: none)",
-                               读取身份证, FindRegionsByProvince, AnyText));
+                               LoadRegionTable, FindRegionsByProvince, AnyText));
     registry.add(SearchCommand("postal", "postal TEXT",
                                "postal records whose postal code, county or province begins with TEXT (exit 1: none)",
-                               读取邮政编码, FindPostalByField, AnyText));
+                               LoadPostalTable, FindPostalByField, AnyText));
     registry.add(SearchCommand("area-code", "area-code DIGITS",
-                               "postal records whose area code begins with DIGITS (exit 1: none)", 读取邮政编码,
+                               "postal records whose area code begins with DIGITS (exit 1: none)", LoadPostalTable,
                                FindPostalByAreaCode, AllDigits));
 }
 

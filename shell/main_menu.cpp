@@ -81,7 +81,7 @@ void MenuGroups::showOnly(int first, int last) {
         visible_[i] = true;
 }
 
-void MenuGroups::显示主菜单(int group) {
+void MenuGroups::ShowMainMenu(int group) {
     switch (group) {
     case 1: case 2: case 3: case 4: {
         if (current_ == group)

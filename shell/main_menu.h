@@ -49,7 +49,7 @@ public:
 
     // Switches the visible group as the pointer touches a picture (1-4, 6),
     // the exit picture (5: no effect) or the background (99).
-    void 显示主菜单(int group);
+    void ShowMainMenu(int group);
 
     int current() const { return current_; }
     bool isLarge(int picture) const { return large_.at(picture - 1); }   // picture 1..4

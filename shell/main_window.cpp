@@ -63,7 +63,7 @@ MainWindow::MainWindow(QWidget* parent)
         picture->setToolTip(QString::fromUtf8(place.toolTip));
         picture->setGeometry(TwipsRect(place.left, place.top, place.width, place.height));
         const int group = place.name[5] - '0';
-        connect(picture, &PictureWidget::mouseMoved, this, [this, group] { 显示主菜单(group); });
+        connect(picture, &PictureWidget::mouseMoved, this, [this, group] { ShowMainMenu(group); });
         if (group <= 4)
             pictures_[group - 1] = picture;
         if (group == 5)
@@ -97,8 +97,8 @@ MainWindow::MainWindow(QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void MainWindow::显示主菜单(int group) {
-    groups_.显示主菜单(group);
+void MainWindow::ShowMainMenu(int group) {
+    groups_.ShowMainMenu(group);
     applyGroups();
 }
 
@@ -131,7 +131,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     // The pointer is over the background (or the dividing line).
-    显示主菜单(99);
+    ShowMainMenu(99);
     QWidget::mouseMoveEvent(event);
 }
 

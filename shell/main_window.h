@@ -36,7 +36,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void 显示主菜单(int group);
+    void ShowMainMenu(int group);
     void highlight(int index);
     void applyGroups();
 

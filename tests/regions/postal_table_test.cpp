@@ -27,7 +27,7 @@ std::map<int, QString> Fixture() {
 
 TEST(PostalFixtureTest, ReadsEveryRecordOfBothTexts) {
     ScopedResourceStore store(Fixture());
-    const PostalTable table = 读取邮政编码();
+    const PostalTable table = LoadPostalTable();
     ASSERT_EQ(table.size(), 9);
     EXPECT_EQ(table.lines()[4], QStringLiteral("0459\t163500\t肇州\t黑龙江"));
     EXPECT_EQ(table.lines()[5], QStringLiteral("0917\t721400\t凤翔\t陕西"));
@@ -35,7 +35,7 @@ TEST(PostalFixtureTest, ReadsEveryRecordOfBothTexts) {
 
 TEST(PostalFixtureTest, Searches) {
     ScopedResourceStore store(Fixture());
-    const PostalTable table = 读取邮政编码();
+    const PostalTable table = LoadPostalTable();
     const auto byArea = [&](const char16_t* key) { return FindPostalByAreaCode(table, QString::fromUtf16(key)); };
     const auto byField = [&](const char16_t* key) { return FindPostalByField(table, QString::fromUtf16(key)); };
     EXPECT_EQ(byArea(u"0550"), QStringList({"0550\t233100\t凤阳\t安徽", "0550\t239000\t滁州市\t安徽"}));
@@ -58,7 +58,7 @@ TEST(PostalFixtureTest, Searches) {
 // The generated data: four fields a record, codes of the right shape, the
 // provinces in the order of the province list, then area code and postal code.
 TEST(PostalDataTest, IsCompleteAndOrdered) {
-    const PostalTable table = 读取邮政编码();
+    const PostalTable table = LoadPostalTable();
     ASSERT_GT(table.size(), 2000);
     const QRegularExpression record(QStringLiteral("^(0\\d{2,4}|无)\\t(\\d{6}|00)\\t[^\\t]+\\t[^\\t]+$"));
     qsizetype withAreaCode = 0;

@@ -29,7 +29,7 @@ std::map<int, QString> Fixture() {
 class RegionFixtureTest : public testing::Test {
 protected:
     ScopedResourceStore store_{Fixture()};
-    RegionTable table_ = 读取身份证();
+    RegionTable table_ = LoadRegionTable();
 };
 
 TEST_F(RegionFixtureTest, ReadsEveryRecordOfEveryText) {
@@ -74,13 +74,13 @@ TEST_F(RegionFixtureTest, NamesTheRegionOfAFullCodeOnly) {
 
 TEST(RegionTableTest, EmptyStoreGivesAnEmptyTable) {
     ScopedResourceStore store({{1, QStringLiteral("x")}});
-    EXPECT_EQ(读取身份证().size(), 0);
+    EXPECT_EQ(LoadRegionTable().size(), 0);
 }
 
 // The generated data: codes unique and ascending, names whole, every province
 // of the list present, the standard's example placed.
 TEST(RegionDataTest, IsCompleteAndOrdered) {
-    const RegionTable table = 读取身份证();
+    const RegionTable table = LoadRegionTable();
     ASSERT_GT(table.size(), 3000);
     const QRegularExpression record(QStringLiteral("^\\d{6}\\t\\S+$"));
     QString previous;
@@ -112,7 +112,7 @@ TEST(RegionDataTest, IsCompleteAndOrdered) {
 TEST(RegionDataTest, NoDoubledLevelWordsFromJoining) {
     const QRegularExpression doubled(QStringLiteral("市市|省省|县县"));
     const QRegularExpression named(QStringLiteral("市市(辖区|中区|南区|北区|郊区)|津市市|省省直辖"));
-    const RegionTable table = 读取身份证();
+    const RegionTable table = LoadRegionTable();
     for (const QString& line : table.lines()) {
         const QString name = line.mid(7);
         if (doubled.match(name).hasMatch()) {
