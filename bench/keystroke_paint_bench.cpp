@@ -315,7 +315,6 @@ int main(int argc, char** argv) {
     PaintClock app(argc, argv);
     InstallEmbeddedTexts();
     InstallFontSubstitutions();
-    SubScreen::SetProgramEnder([] {});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -81,32 +81,32 @@ void MenuGroups::showOnly(int first, int last) {
         visible_[i] = true;
 }
 
-void MenuGroups::ShowMainMenu(int group) {
+void MenuGroups::ShowMainMenu(MenuGroup group) {
+    if (group == current_)
+        return;
+    current_ = group;
     switch (group) {
-    case 1: case 2: case 3: case 4: {
-        if (current_ == group)
-            return;
-        current_ = group;
-        for (int picture = 1; picture <= 4; ++picture)
-            large_[picture - 1] = picture == group;
-        static constexpr int kFirst[] = {0, 10, 20, 30};
-        static constexpr int kLast[] = {4, 19, 24, 35};
-        showOnly(kFirst[group - 1], kLast[group - 1]);
+    case MenuGroup::None:
+        enlarged_ = MenuGroup::None;
         return;
-    }
-    case 6:
-        if (current_ == 6)
-            return;
-        current_ = 6;
+    case MenuGroup::Dictionaries:
+        enlarged_ = group;
+        showOnly(0, 4);
+        return;
+    case MenuGroup::Appendices:
+        enlarged_ = group;
+        showOnly(10, 19);
+        return;
+    case MenuGroup::Tools:
+        enlarged_ = group;
+        showOnly(20, 24);
+        return;
+    case MenuGroup::Online:
+        enlarged_ = group;
+        showOnly(30, 35);
+        return;
+    case MenuGroup::Help:
         showOnly(40, 43);
-        return;
-    case 99:
-        if (current_ != 99) {
-            large_.fill(false);
-            current_ = 99;
-        }
-        return;
-    default:
         return;
     }
 }

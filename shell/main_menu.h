@@ -40,26 +40,38 @@ const std::vector<MenuEntry>& MenuEntries();
 // The entry at `index`, or nullptr for an unused slot.
 const MenuEntry* FindMenuEntry(int index);
 
+// The groups of entries the menu shows, each chosen by touching its picture.
+enum class MenuGroup {
+    None,           // no picture chosen: at start-up, and after the background
+    Dictionaries,   // Image1: entries 0-4
+    Appendices,     // Image2: entries 10-19
+    Tools,          // Image3: entries 20-24
+    Online,         // Image4: entries 30-35
+    Help,           // Image6: entries 40-43
+};
+
 // Which group of entries the menu shows and which of the four left pictures
-// is enlarged. Groups: 1 dictionaries, 2 appendices, 3 tools, 4 online,
-// 6 help; 99 means the pointer has been over the background; 0 none yet.
+// is enlarged. At start-up the dictionaries' entries show with every picture
+// small; touching one of the four enlarges it, and the background shrinks it
+// again and leaves the entries as they are. The help picture never grows and
+// leaves the pictures as they are.
 class MenuGroups {
 public:
-    MenuGroups();   // the start-up state: group 0, entries 0-4, pictures small
+    MenuGroups();
 
-    // Switches the visible group as the pointer touches a picture (1-4, 6),
-    // the exit picture (5: no effect) or the background (99).
-    void ShowMainMenu(int group);
+    // Switches to `group` as the pointer touches its picture (None: the
+    // background).
+    void ShowMainMenu(MenuGroup group);
 
-    int current() const { return current_; }
-    bool isLarge(int picture) const { return large_.at(picture - 1); }   // picture 1..4
+    MenuGroup current() const { return current_; }
+    bool isLarge(MenuGroup group) const { return group != MenuGroup::None && enlarged_ == group; }
     bool isVisible(int index) const { return visible_.at(index); }
 
 private:
     void showOnly(int first, int last);
 
-    int current_ = 0;
-    std::array<bool, 4> large_{};
+    MenuGroup current_ = MenuGroup::None;
+    MenuGroup enlarged_ = MenuGroup::None;
     std::array<bool, kMenuEntryCount> visible_{};
 };
 

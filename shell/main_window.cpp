@@ -6,7 +6,6 @@
 #include "shell/screens.h"
 #include "shell/sub_screen.h"
 #include "shell/twips.h"
-#include "texts/viewer_request.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -18,6 +17,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <memory>
+#include <optional>
 
 namespace velundo {
 
@@ -34,23 +34,28 @@ struct PicturePlace {
     const char* artwork;
     int left, top, width, height;
     const char* toolTip;
+    std::optional<MenuGroup> group;   // shown as the pointer touches it; none on the exit picture
+    bool grows;                       // enlarged while its group shows
 };
 
 constexpr PicturePlace kPictures[] = {
-    {"Image1", ":/art/dictionary.svg", 360, 120, kSmallPicture, kSmallPicture, "字典"},
-    {"Image2", ":/art/appendix.svg", 360, 2205, kSmallPicture, kSmallPicture, "附录"},
-    {"Image3", ":/art/tools.svg", 360, 4275, kSmallPicture, kSmallPicture, "工具"},
+    {"Image1", ":/art/dictionary.svg", 360, 120, kSmallPicture, kSmallPicture, "字典",
+     MenuGroup::Dictionaries, true},
+    {"Image2", ":/art/appendix.svg", 360, 2205, kSmallPicture, kSmallPicture, "附录",
+     MenuGroup::Appendices, true},
+    {"Image3", ":/art/tools.svg", 360, 4275, kSmallPicture, kSmallPicture, "工具", MenuGroup::Tools, true},
     {"Image4", ":/art/online.svg", 360, 6240, kSmallPicture, kSmallPicture,
-     "在线功能（需在联网的状态使用）"},
-    {"Image5", ":/art/exit.svg", 11040, 7320, 720, 720, "退出"},
-    {"Image6", ":/art/help.svg", 9960, 7320, 840, 720, "帮助"},
+     "在线功能（需在联网的状态使用）", MenuGroup::Online, true},
+    {"Image5", ":/art/exit.svg", 11040, 7320, 720, 720, "退出", std::nullopt, false},
+    {"Image6", ":/art/help.svg", 9960, 7320, 840, 720, "帮助", MenuGroup::Help, false},
 };
 
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent),
-      openUrl_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+      openUrl_([](const QUrl& url) { QDesktopServices::openUrl(url); }),
+      endProgram_([] { QCoreApplication::exit(0); }) {
     setObjectName(QStringLiteral("主"));
     setWindowTitle(QStringLiteral("Velundo V3.2"));
     resize(Px(kScreenWidthTwips), Px(kScreenHeightTwips));
@@ -62,12 +67,14 @@ MainWindow::MainWindow(QWidget* parent)
         picture->setObjectName(QString::fromUtf8(place.name));
         picture->setToolTip(QString::fromUtf8(place.toolTip));
         picture->setGeometry(TwipsRect(place.left, place.top, place.width, place.height));
-        const int group = place.name[5] - '0';
-        connect(picture, &PictureWidget::mouseMoved, this, [this, group] { ShowMainMenu(group); });
-        if (group <= 4)
-            pictures_[group - 1] = picture;
-        if (group == 5)
+        if (!place.group) {   // the exit picture
             connect(picture, &PictureWidget::clicked, this, [] { QCoreApplication::quit(); });
+            continue;
+        }
+        const MenuGroup group = *place.group;
+        connect(picture, &PictureWidget::mouseMoved, this, [this, group] { ShowMainMenu(group); });
+        if (place.grows)
+            growingPictures_.push_back({group, picture});
     }
 
     auto* line = new QFrame(this);
@@ -97,16 +104,16 @@ MainWindow::MainWindow(QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void MainWindow::ShowMainMenu(int group) {
+void MainWindow::ShowMainMenu(MenuGroup group) {
     groups_.ShowMainMenu(group);
     applyGroups();
 }
 
 void MainWindow::applyGroups() {
-    for (int picture = 1; picture <= 4; ++picture) {
-        const int side = Px(groups_.isLarge(picture) ? kLargePicture : kSmallPicture);
-        if (pictures_[picture - 1]->size() != QSize(side, side))
-            pictures_[picture - 1]->resize(side, side);
+    for (const auto& [group, picture] : growingPictures_) {
+        const int side = Px(groups_.isLarge(group) ? kLargePicture : kSmallPicture);
+        if (picture->size() != QSize(side, side))
+            picture->resize(side, side);
     }
     for (int index = 0; index < kMenuEntryCount; ++index)
         entries_[index]->setVisible(groups_.isVisible(index));
@@ -131,7 +138,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     // The pointer is over the background (or the dividing line).
-    ShowMainMenu(99);
+    ShowMainMenu(MenuGroup::None);
     QWidget::mouseMoveEvent(event);
 }
 
@@ -158,8 +165,7 @@ void MainWindow::dispatch(int index) {
         screen.reset(CreateScreen(entry->screen, this));
         break;
     case MenuEntry::Kind::Viewer:
-        CurrentViewerRequest() = {quint16(entry->viewerNumber), 1};
-        screen.reset(CreateDocumentViewer(this));
+        screen.reset(CreateDocumentViewer(this, {quint16(entry->viewerNumber), 1}));
         break;
     case MenuEntry::Kind::Browser:
         openUrl_(QUrl(entry->address));
@@ -168,8 +174,16 @@ void MainWindow::dispatch(int index) {
         openUrl_(QUrl(QStringLiteral("mailto:") + entry->address));
         return;
     }
-    if (screen)
-        screen->showModal();
+    if (!screen)
+        return;
+    connect(screen.get(), &SubScreen::exited, this, &MainWindow::onScreenExited);
+    screen->showModal();
+}
+
+void MainWindow::onScreenExited(ScreenExit how) {
+    // After a return the menu is already there, under where the screen was.
+    if (how == ScreenExit::Closed)
+        endProgram_();
 }
 
 }  // namespace velundo

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QUrl;
@@ -12,6 +14,7 @@ class QUrl;
 namespace velundo {
 
 class PictureWidget;
+enum class ScreenExit;
 
 // The start-up window 主 and the program's only menu: four group pictures and
 // a help picture on the left choose the group of entries shown on the right
@@ -27,6 +30,10 @@ public:
     // programs). Tests replace it.
     void setUrlOpener(std::function<void(const QUrl&)> opener) { openUrl_ = std::move(opener); }
 
+    // What ends the program when a screen is closed other than by its return
+    // control. Tests replace it.
+    void setProgramEnder(std::function<void()> ender) { endProgram_ = std::move(ender); }
+
     // Acts on the menu entry `index`, as a press on it does.
     void dispatch(int index);
 
@@ -36,14 +43,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowMainMenu(int group);
+    void ShowMainMenu(MenuGroup group);
     void highlight(int index);
     void applyGroups();
+    void onScreenExited(ScreenExit how);
 
     MenuGroups groups_;
-    PictureWidget* pictures_[4];
+    std::vector<std::pair<MenuGroup, PictureWidget*>> growingPictures_;
     QLabel* entries_[kMenuEntryCount];
     std::function<void(const QUrl&)> openUrl_;
+    std::function<void()> endProgram_;
     bool iconSet_ = false;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/main_menu.h"
+#include "texts/viewer_request.h"
 
 class QWidget;
 
@@ -25,6 +26,6 @@ SubScreen* CreateIncomeTaxScreen(QWidget* owner);        // tools: 计算个税
 SubScreen* CreateMinesweeperScreen(QWidget* owner);      // tools/minesweeper: 扫雷助手
 SubScreen* CreateIdentityScreen(QWidget* owner);         // regions: 身份证
 SubScreen* CreatePostalScreen(QWidget* owner);           // regions: 邮政编码
-SubScreen* CreateDocumentViewer(QWidget* owner);         // texts: 显示
+SubScreen* CreateDocumentViewer(QWidget* owner, ViewerRequest document);   // texts: 显示
 
 }  // namespace velundo

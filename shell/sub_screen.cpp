@@ -2,37 +2,20 @@
 #include "shell/sub_screen.h"
 
 #include "shell/look.h"
-#include "shell/screen_frame.h"
 #include "shell/twips.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QTimer>
 
 namespace velundo {
 
-namespace {
-
-std::function<void()>& ProgramEnder() {
-    static std::function<void()> ender = [] { QCoreApplication::exit(0); };
-    return ender;
-}
-
-}  // namespace
-
 SubScreen::SubScreen(QWidget* owner)
     : QDialog(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      timer1_(new QTimer(this)) {
+                         | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Velundo"));
     setModal(true);
     resize(Px(kScreenWidthTwips), Px(kScreenHeightTwips));
     SetBackground(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(50);
-    connect(timer1_, &QTimer::timeout, this, &SubScreen::followGeometry);
-    timer1_->start();
 }
 
 void SubScreen::showModal() {
@@ -42,10 +25,8 @@ void SubScreen::showModal() {
     exec();
 }
 
-void SubScreen::SetProgramEnder(std::function<void()> ender) { ProgramEnder() = std::move(ender); }
-
 void SubScreen::returnToMenu() {
-    CloseReason() = kCloseReasonReturn;
+    returning_ = true;
     close();
 }
 
@@ -55,16 +36,23 @@ void SubScreen::showEvent(QShowEvent* event) {
     // window: message boxes and other programs take the focus and give it back.
     if (!activated_) {
         activated_ = true;
-        CloseReason() = kCloseReasonClose;
+        // Watched from here on rather than from the constructor, so that the
+        // screens' own filters never see the owner before they are built.
+        if (QWidget* owner = parentWidget())
+            owner->installEventFilter(this);
         activate();
     }
+    bringOwnerAlong();
 }
 
 void SubScreen::closeEvent(QCloseEvent* event) {
     event->accept();
+    const bool wasOpen = isVisible();
     done(QDialog::Rejected);   // leaves the modal loop
-    if (CloseReason() == kCloseReasonClose)
-        ProgramEnder()();
+    const ScreenExit how = returning_ ? ScreenExit::Returned : ScreenExit::Closed;
+    returning_ = false;
+    if (wasOpen)
+        Q_EMIT exited(how);
 }
 
 void SubScreen::keyPressEvent(QKeyEvent* event) {
@@ -77,20 +65,36 @@ void SubScreen::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void SubScreen::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    bringOwnerAlong();
+}
+
+void SubScreen::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    bringOwnerAlong();
+}
+
 void SubScreen::reject() {
     // QDialog would hide itself on Esc without a close event; leaving goes
-    // through close() so the close reason decides.
+    // through close() so that the owner hears how the screen went away.
     close();
 }
 
-void SubScreen::followGeometry() {
+bool SubScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        bringOwnerAlong();
+    return QDialog::eventFilter(watched, event);
+}
+
+void SubScreen::bringOwnerAlong() {
     QWidget* owner = parentWidget();
     if (!owner || !isVisible())
         return;
-    if (owner->x() != x() || owner->y() != y())
-        owner->move(x(), y());
-    if (owner->height() != height() || owner->width() != width())
-        owner->resize(width(), height());
+    if (owner->pos() != pos())
+        owner->move(pos());
+    if (owner->size() != size())
+        owner->resize(size());
 }
 
 }  // namespace velundo

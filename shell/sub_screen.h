@@ -2,18 +2,21 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
-
-class QTimer;
 
 namespace velundo {
 
+// How an open sub-screen went away.
+enum class ScreenExit {
+    Returned,   // through its return control (or Esc where the screen allows it)
+    Closed,     // any other way: its close box, the session ending
+};
+
 // Every screen other than the main window. It opens modally over the main
 // window, centred over it at the design size, and drags the main window along
-// (Timer1 copies its place and size every 50 ms) so the menu reappears where
-// the user left the screen. Its return control sets the close reason "返回";
-// any other close (the close box, a session ending) while the reason is still
-// "关闭" ends the program.
+// as it moves or changes size, so the menu reappears where the user left the
+// screen. When it goes away it tells its owner how, through exited(): the
+// main window shows the menu again after a return and ends the program after
+// any other close.
 class SubScreen : public QDialog {
     Q_OBJECT
 public:
@@ -22,17 +25,16 @@ public:
     // Shows the screen modally; returns once it has unloaded.
     void showModal();
 
-    // What ends the program when a screen is closed other than by its return
-    // control. Tests replace it.
-    static void SetProgramEnder(std::function<void()> ender);
+Q_SIGNALS:
+    // Sent once each time the open screen goes away, before showModal() returns.
+    void exited(velundo::ScreenExit how);
 
 public Q_SLOTS:
-    // The return control's action: close reason "返回", then unload.
+    // The return control's action: unloads the screen as a return.
     void returnToMenu();
 
 protected:
-    // The screen's own start-up work, run each time the screen opens, right
-    // after the close reason became "关闭".
+    // The screen's own start-up work, run once when the screen first shows.
     virtual void activate() {}
 
     // Makes Esc work as the return control. Screens where Esc means something
@@ -42,14 +44,20 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void reject() override;
 
-private:
-    void followGeometry();
+    // Also watches the owner: whatever moves it or changes its size while the
+    // screen is open, it goes back under the screen.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QTimer* timer1_;
+private:
+    void bringOwnerAlong();
+
     bool activated_ = false;
     bool escapeReturns_ = true;
+    bool returning_ = false;
 };
 
 }  // namespace velundo

@@ -5,7 +5,6 @@
 #include "shell/picture_widget.h"
 #include "shell/screens.h"
 #include "shell/twips.h"
-#include "texts/viewer_request.h"
 
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
@@ -21,8 +20,8 @@ constexpr int kTabStopCharacters = 2;
 
 }  // namespace
 
-DocumentViewerScreen::DocumentViewerScreen(QWidget* owner)
-    : SubScreen(owner), text_(new QPlainTextEdit(this)) {
+DocumentViewerScreen::DocumentViewerScreen(QWidget* owner, ViewerRequest document)
+    : SubScreen(owner), document_(document), text_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("显示"));
     text_->setObjectName(QStringLiteral("显示文本"));
     text_->setGeometry(TwipsRect(0, 0, 12015, 7095));
@@ -41,12 +40,14 @@ DocumentViewerScreen::DocumentViewerScreen(QWidget* owner)
 }
 
 void DocumentViewerScreen::activate() {
-    text_->setPlainText(LoadDocument(CurrentViewerRequest()));
+    text_->setPlainText(LoadDocument(document_));
     text_->moveCursor(QTextCursor::Start);
     text_->verticalScrollBar()->setValue(0);
     text_->setFocus();
 }
 
-SubScreen* CreateDocumentViewer(QWidget* owner) { return new DocumentViewerScreen(owner); }
+SubScreen* CreateDocumentViewer(QWidget* owner, ViewerRequest document) {
+    return new DocumentViewerScreen(owner, document);
+}
 
 }  // namespace velundo

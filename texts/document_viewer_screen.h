@@ -2,23 +2,24 @@
 #pragma once
 
 #include "shell/sub_screen.h"
+#include "texts/viewer_request.h"
 
 class QPlainTextEdit;
 
 namespace velundo {
 
-// 显示: shows one whole document of the text store, the one the main window
-// asked for through CurrentViewerRequest(), from its first line. The user may
-// type into it; nothing typed is kept.
+// 显示: shows one whole document of the text store, the one it was made for,
+// from its first line. The user may type into it; nothing typed is kept.
 class DocumentViewerScreen : public SubScreen {
     Q_OBJECT
 public:
-    explicit DocumentViewerScreen(QWidget* owner);
+    DocumentViewerScreen(QWidget* owner, ViewerRequest document);
 
 protected:
     void activate() override;
 
 private:
+    const ViewerRequest document_;
     QPlainTextEdit* text_;   // 显示文本
 };
 

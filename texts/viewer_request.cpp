@@ -5,11 +5,6 @@
 
 namespace velundo {
 
-ViewerRequest& CurrentViewerRequest() {
-    static ViewerRequest request;
-    return request;
-}
-
 QString LoadDocument(const ViewerRequest& request) {
     QString text;
     quint16 number = request.first;

@@ -5,14 +5,12 @@
 
 namespace velundo {
 
-// What the document viewer shows next: `count` consecutive text numbers from
-// `first`. Written by the main window just before it opens the viewer.
+// What the document viewer shows: `count` consecutive text numbers from
+// `first`, given to the viewer when it is made.
 struct ViewerRequest {
     quint16 first = 0;
     quint16 count = 0;
 };
-
-ViewerRequest& CurrentViewerRequest();
 
 // The document of a request: its texts joined with nothing between them.
 QString LoadDocument(const ViewerRequest& request);

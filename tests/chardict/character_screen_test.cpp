@@ -8,8 +8,8 @@
 #include "chardict/key_card_picture.h"
 #include "fixture_table.h"
 #include "shell/look.h"
-#include "shell/screen_frame.h"
 #include "shell/screens.h"
+#include "tests/shell/screen_exit_spy.h"
 #include "texts/embedded_texts.h"
 
 #include <QApplication>
@@ -96,7 +96,6 @@ class CharacterScreenTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         InstallFontSubstitutions();
-        SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
         InstallEmbeddedTexts();   // fixture stores stand in front of it
         UnloadCharacterTable();
     }
@@ -131,7 +130,6 @@ private Q_SLOTS:
         ScopedResourceStore store(SmallDictionary());
         run([&](SubScreen* screen) {
             QCOMPARE(screen->windowTitle(), QStringLiteral("汉字字典和输入法编码字典"));
-            QCOMPARE(CloseReason(), kCloseReasonClose);
             QVERIFY(IsCharacterTableLoaded());
             QCOMPARE(text2(screen)->toPlainText(), Shown(CharacterHelpText()));
             QVERIFY(text2(screen)->isReadOnly());
@@ -143,7 +141,6 @@ private Q_SLOTS:
                 QVERIFY2(screen->findChild<QWidget*>(hidden)->isHidden(), hidden);
             QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
         });
-        QCOMPARE(CloseReason(), kCloseReasonReturn);
     }
 
     void directInput() {
@@ -491,19 +488,23 @@ private:
     }
     static QListView* list(SubScreen* s, const char* name) { return s->findChild<QListView*>(name); }
 
-    // Opens the screen over a main window, runs `checks` inside it, returns.
+    // Opens the screen over a main window, runs `checks` inside it, returns;
+    // the screen reports one return.
     void run(const std::function<void(SubScreen*)>& checks) {
         QWidget owner;
         owner.show();
         std::unique_ptr<SubScreen> screen(CreateCharacterScreen(&owner));
+        ScreenExitSpy exits(screen.get());
         bool ran = false;
         QTimer::singleShot(0, screen.get(), [&] {
             const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
+            QVERIFY(exits.isEmpty());
             checks(screen.get());
             ran = !QTest::currentTestFailed();
         });
         screen->showModal();
         QVERIFY(ran);
+        QCOMPARE(exits.reported(), kReturnedOnce);
     }
 };
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "idioms/idiom_search.h"
 #include "shell/look.h"
-#include "shell/screen_frame.h"
 #include "shell/screens.h"
 #include "shell/sub_screen.h"
+#include "tests/shell/screen_exit_spy.h"
 #include "texts/string_store.h"
 
 #include <QGroupBox>
@@ -74,7 +74,8 @@ struct Controls {
 QString Shown(const QString& stored) { return QString(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 // Opens the idiom screen over a main window, runs `checks` on its controls
-// inside it, and returns whether they ran to the end.
+// inside it, and returns whether they ran to the end and the screen reported
+// one return.
 template <typename Checks>
 bool RunScreen(Checks checks) {
     QWidget owner;
@@ -82,16 +83,18 @@ bool RunScreen(Checks checks) {
     std::unique_ptr<SubScreen> screen(CreateIdiomScreen(&owner));
     if (!screen)
         return false;
+    test::ScreenExitSpy exits(screen.get());
     bool finished = false;
     QTimer::singleShot(0, screen.get(), [&] {
         const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
+        QVERIFY(exits.isEmpty());
         const Controls controls(screen.get());
         QVERIFY(controls.found());
         checks(screen.get(), controls);
         finished = !QTest::currentTestFailed();
     });
     screen->showModal();
-    return finished;
+    return finished && exits.reported() == test::kReturnedOnce;
 }
 
 }  // namespace
@@ -101,7 +104,6 @@ class IdiomScreenTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         InstallFontSubstitutions();
-        SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
     }
 
     // Typing lists the idioms that begin with the text; a click shows the
@@ -116,7 +118,7 @@ private Q_SLOTS:
             QCOMPARE(label5->text(), QStringLiteral("请输入要查询的成语或拼音"));
             QCOMPARE(command4->text(), QStringLiteral("返回"));
             QCOMPARE(screen->findChild<QGroupBox*>()->title(), QStringLiteral("成语词典"));
-            QCOMPARE(CloseReason(), kCloseReasonClose);
+            test::ScreenExitSpy exits(screen);
             QCOMPARE(screen->focusWidget(), text7);
             QCOMPARE(text9->toPlainText(), Shown(IdiomHelpText(324)));
 
@@ -147,8 +149,8 @@ private Q_SLOTS:
             QCOMPARE(list11->count(), 0);
 
             QTest::mouseClick(command4, Qt::LeftButton);
+            QCOMPARE(exits.reported(), test::kReturnedOnce);
         }));
-        QCOMPARE(CloseReason(), kCloseReasonReturn);
     }
 
     // A key matching more than 300 idioms lists the first 300; lower-case

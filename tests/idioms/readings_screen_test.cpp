@@ -2,9 +2,9 @@
 #include "idioms/readings.h"
 #include "shell/look.h"
 #include "shell/picture_widget.h"
-#include "shell/screen_frame.h"
 #include "shell/screens.h"
 #include "shell/sub_screen.h"
+#include "tests/shell/screen_exit_spy.h"
 #include "texts/string_store.h"
 
 #include <QComboBox>
@@ -45,7 +45,6 @@ class ReadingsScreenTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         InstallFontSubstitutions();
-        SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
     }
 
     // Opening shows 三字经; choosing a title shows its text; the picture returns.
@@ -56,6 +55,7 @@ private Q_SLOTS:
         for (int opening = 0; opening < 2; ++opening) {
             std::unique_ptr<SubScreen> screen(CreateReadingsScreen(&owner));
             QVERIFY(screen);
+            test::ScreenExitSpy exits(screen.get());
             bool checked = false;
             QTimer::singleShot(0, screen.get(), [&] {
                 const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
@@ -64,7 +64,7 @@ private Q_SLOTS:
                 auto* label1 = screen->findChild<QLabel*>(QStringLiteral("Label1"));
                 auto* image1 = screen->findChild<PictureWidget*>(QStringLiteral("Image1"));
                 QVERIFY(text1 && combo1 && label1 && image1);
-                QCOMPARE(CloseReason(), kCloseReasonClose);
+                QVERIFY(exits.isEmpty());
                 QCOMPARE(screen->windowTitle(), QStringLiteral("Velundo"));
                 QVERIFY(!(screen->windowFlags() & Qt::WindowMaximizeButtonHint));
                 QVERIFY(!(screen->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -94,7 +94,7 @@ private Q_SLOTS:
             });
             screen->showModal();
             QVERIFY(checked);
-            QCOMPARE(CloseReason(), kCloseReasonReturn);
+            QCOMPARE(exits.reported(), test::kReturnedOnce);
         }
     }
 };

@@ -3,8 +3,8 @@
 
 #include "shell/look.h"
 #include "shell/picture_widget.h"
-#include "shell/screen_frame.h"
 #include "tests/minesweeper/sweep_fakes.h"
+#include "tests/shell/screen_exit_spy.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -62,6 +62,7 @@ private:
     FakeGame* game_ = nullptr;
     std::unique_ptr<QWidget> owner_;
     std::unique_ptr<MinesweeperScreen> screen_;
+    std::unique_ptr<test::ScreenExitSpy> exits_;
 
     void makeScreen(GameVersion systemVersion = GameVersion::WindowsXP) {
         timeline_.clear();
@@ -71,6 +72,7 @@ private:
         owner_ = std::make_unique<QWidget>();
         owner_->show();
         screen_ = std::make_unique<MinesweeperScreen>(owner_.get(), std::move(game));
+        exits_ = std::make_unique<test::ScreenExitSpy>(screen_.get());
     }
 
     // Shows the screen and runs `checks` in it once its start-up (and any
@@ -104,9 +106,9 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         InstallFontSubstitutions();
-        SubScreen::SetProgramEnder([] {});
     }
     void cleanup() {
+        exits_.reset();
         screen_.reset();
         owner_.reset();
     }
@@ -140,7 +142,7 @@ private Q_SLOTS:
             QVERIFY(find<QCheckBox>("chkSleep")->isChecked());
         });
         QVERIFY(boxes.seen.isEmpty());
-        QCOMPARE(CloseReason(), kCloseReasonReturn);
+        QCOMPARE(exits_->reported(), test::kReturnedOnce);
     }
 
     void unknownSystemApologisesAndChoosesWindows2000() {
@@ -310,9 +312,9 @@ private Q_SLOTS:
             QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
             QVERIFY(screen_->isVisible());
             QVERIFY(find<QPushButton>("Command1")->isEnabled());
-            QCOMPARE(CloseReason(), kCloseReasonClose);
+            QVERIFY(exits_->isEmpty());
             QTest::keyClick(screen_.get(), Qt::Key_Escape);
-            QCOMPARE(CloseReason(), kCloseReasonReturn);
+            QCOMPARE(exits_->reported(), test::kReturnedOnce);
         });
         QVERIFY(buttonWasDisabled);
         const size_t clicks = Only(timeline_, {"message 204"}).size();
@@ -335,7 +337,7 @@ private Q_SLOTS:
             // The half-minute wait ended when the screen went away.
             QVERIFY(clock.elapsed() < 20000);
         });
-        QCOMPARE(CloseReason(), kCloseReasonReturn);
+        QCOMPARE(exits_->reported(), test::kReturnedOnce);
         QVERIFY(Only(timeline_, {"message 204"}).size() <= 2);
         QCOMPARE(timeline_.back(), std::string("close"));
     }

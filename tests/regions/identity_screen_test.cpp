@@ -4,7 +4,6 @@
 #include "shell/sub_screen.h"
 #include "screen_test_helpers.h"
 #include "shell/look.h"
-#include "shell/screen_frame.h"
 #include "texts/catalogue.h"
 #include "texts/string_store.h"
 
@@ -25,7 +24,6 @@ class IdentityScreenTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         InstallFontSubstitutions();
-        SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
         SetCurrentYear(2030);
     }
 
@@ -38,12 +36,13 @@ private Q_SLOTS:
         owner.show();
         std::unique_ptr<SubScreen> screen(CreateIdentityScreen(&owner));
         QVERIFY(screen);
+        ScreenExitSpy exits(screen.get());
         bool checked = false;
         QTimer::singleShot(0, screen.get(), [&] {
             const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
             const auto label = [&](const char* name) { return Child<QLabel>(screen.get(), name)->text(); };
             auto* text7 = Child<QLineEdit>(screen.get(), "Text7");
-            QCOMPARE(CloseReason(), kCloseReasonClose);
+            QVERIFY(exits.isEmpty());
             QCOMPARE(screen->focusWidget(), text7);
             QCOMPARE(screen->windowTitle(), QStringLiteral("身份证归属地查询验证和算号"));
 
@@ -125,7 +124,7 @@ private Q_SLOTS:
         });
         screen->showModal();
         QVERIFY(checked);
-        QCOMPARE(CloseReason(), kCloseReasonReturn);
+        QCOMPARE(exits.reported(), kReturnedOnce);
     }
 };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_test_helpers.h"
 #include "shell/look.h"
-#include "shell/screen_frame.h"
 #include "shell/screens.h"
 #include "shell/sub_screen.h"
 #include "texts/catalogue.h"
@@ -20,7 +19,6 @@ class PostalScreenTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         InstallFontSubstitutions();
-        SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
     }
 
     void searchesFromEveryInput() {
@@ -33,6 +31,7 @@ private Q_SLOTS:
         owner.show();
         std::unique_ptr<SubScreen> screen(CreatePostalScreen(&owner));
         QVERIFY(screen);
+        ScreenExitSpy exits(screen.get());
         bool checked = false;
         QTimer::singleShot(0, screen.get(), [&] {
             const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
@@ -42,7 +41,7 @@ private Q_SLOTS:
             auto* list11 = Child<QListView>(screen.get(), "List11");
             QCOMPARE(screen->focusWidget(), text3);
             QCOMPARE(screen->windowTitle(), QStringLiteral("邮政编码和电话号码区号查询"));
-            QCOMPARE(CloseReason(), kCloseReasonClose);
+            QVERIFY(exits.isEmpty());
 
             Commit(text3, QStringLiteral("凤"));
             QCOMPARE(Rows(list11), QStringList({"0550\t233100\t凤阳\t安徽", "0917\t721400\t凤翔\t陕西"}));
@@ -74,7 +73,7 @@ private Q_SLOTS:
         });
         screen->showModal();
         QVERIFY(checked);
-        QCOMPARE(CloseReason(), kCloseReasonReturn);
+        QCOMPARE(exits.reported(), kReturnedOnce);
     }
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tests/shell/screen_exit_spy.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>

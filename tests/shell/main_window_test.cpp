@@ -2,9 +2,9 @@
 #include "shell/look.h"
 #include "shell/main_window.h"
 #include "shell/picture_widget.h"
-#include "shell/screen_frame.h"
 #include "shell/sub_screen.h"
 #include "shell/twips.h"
+#include "tests/shell/screen_exit_spy.h"
 #include "texts/string_store.h"
 
 #include <QApplication>
@@ -27,14 +27,12 @@ constexpr int kLarge = Px(1920);
 class MainWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() {
-        InstallFontSubstitutions();
-        SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
-    }
+    void initTestCase() { InstallFontSubstitutions(); }
 
     void init() {
         window_ = new MainWindow;
         window_->setUrlOpener([this](const QUrl& url) { opened_ << url; });
+        window_->setProgramEnder([] { QFAIL("the program was ended"); });
         opened_.clear();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
@@ -133,6 +131,7 @@ private Q_SLOTS:
             QVERIFY(viewer);
             // Leave the modal loop even when a check fails.
             const auto leave = qScopeGuard([&] { viewer->returnToMenu(); });
+            test::ScreenExitSpy exits(viewer);
             QCOMPARE(viewer->objectName(), QStringLiteral("显示"));
             QCOMPARE(viewer->findChild<QPlainTextEdit*>()->toPlainText(), QStringLiteral("\n\t标点符号用法\n正文"));
             QVERIFY(!window_->isEnabled() || QApplication::activeModalWidget() == viewer);
@@ -140,12 +139,32 @@ private Q_SLOTS:
             const QPoint place = viewer->pos();
             QTRY_COMPARE_WITH_TIMEOUT(window_->pos(), place, 60000);
             QTest::mouseClick(viewer->findChild<PictureWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
+            QCOMPARE(exits.reported(), test::kReturnedOnce);
             shown = true;
         });
         QTest::mousePress(entry(11), Qt::LeftButton);
         QVERIFY(shown);
-        QCOMPARE(CloseReason(), kCloseReasonReturn);
         QVERIFY(window_->isVisible());
+    }
+
+    // Closing a screen any other way than through its return control (its
+    // close box, the session ending) ends the program.
+    void closingAScreenEndsTheProgram() {
+        ScopedResourceStore store({{413, QStringLiteral("标点符号用法")}});
+        int ended = 0;
+        window_->setProgramEnder([&] { ++ended; });
+        hover("Image2");
+        bool closed = false;
+        QTimer::singleShot(0, window_, [&] {
+            QWidget* viewer = QApplication::activeModalWidget();
+            QVERIFY(viewer);
+            QCOMPARE(ended, 0);
+            viewer->close();
+            closed = true;
+        });
+        QTest::mousePress(entry(11), Qt::LeftButton);
+        QVERIFY(closed);
+        QCOMPARE(ended, 1);
     }
 
 private:

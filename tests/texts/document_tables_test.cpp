@@ -59,7 +59,6 @@ private Q_SLOTS:
     void initTestCase() {
         InstallFontSubstitutions();
         InstallEmbeddedTexts();
-        SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
     }
 
     void tablesLineUp_data() {
@@ -72,7 +71,7 @@ private Q_SLOTS:
         QFETCH(int, number);
         QVERIFY(HasResourceText(number));
         QWidget owner;
-        DocumentViewerScreen viewer(&owner);
+        DocumentViewerScreen viewer(&owner, {quint16(number), 1});
         viewer.show();
         auto* box = viewer.findChild<QPlainTextEdit*>(QStringLiteral("显示文本"));
         QVERIFY(box);

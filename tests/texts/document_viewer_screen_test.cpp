@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/look.h"
 #include "shell/picture_widget.h"
-#include "shell/screen_frame.h"
+#include "tests/shell/screen_exit_spy.h"
 #include "texts/document_viewer_screen.h"
 #include "texts/string_store.h"
 #include "texts/viewer_request.h"
@@ -33,10 +33,7 @@ QString Shown(const QString& stored) {
 class DocumentViewerScreenTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() {
-        InstallFontSubstitutions();
-        SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
-    }
+    void initTestCase() { InstallFontSubstitutions(); }
 
     // The whole text shows from its first line; it scrolls vertically, wraps
     // long lines, and typed text is gone when the document opens again.
@@ -47,8 +44,8 @@ private Q_SLOTS:
         owner.show();
 
         for (int opening = 0; opening < 2; ++opening) {
-            CurrentViewerRequest() = {415, 1};
-            std::unique_ptr<SubScreen> viewer(new DocumentViewerScreen(&owner));
+            std::unique_ptr<SubScreen> viewer(new DocumentViewerScreen(&owner, {415, 1}));
+            test::ScreenExitSpy exits(viewer.get());
             bool checked = false;
             QTimer::singleShot(0, viewer.get(), [&] {
                 // Leave the modal loop even when a check fails.
@@ -61,7 +58,7 @@ private Q_SLOTS:
                 QVERIFY(text->verticalScrollBar()->maximum() > 0);
                 QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
                 QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-                QCOMPARE(CloseReason(), kCloseReasonClose);
+                QVERIFY(exits.isEmpty());
                 QCOMPARE(viewer->focusWidget(), text);
                 QTest::keyClicks(text, QStringLiteral("typed"));
                 QVERIFY(text->toPlainText().startsWith(QStringLiteral("typed")));
@@ -73,7 +70,7 @@ private Q_SLOTS:
             });
             viewer->showModal();
             QVERIFY(checked);
-            QCOMPARE(CloseReason(), kCloseReasonReturn);
+            QCOMPARE(exits.reported(), test::kReturnedOnce);
         }
     }
 

@@ -2,7 +2,6 @@
 #include "screen_testing.h"
 #include "shell/look.h"
 #include "shell/picture_widget.h"
-#include "shell/screen_frame.h"
 #include "shell/screens.h"
 #include "shell/sub_screen.h"
 
@@ -92,7 +91,6 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         InstallFontSubstitutions();
-        SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
     }
 
     void init() {
@@ -105,7 +103,6 @@ private Q_SLOTS:
 
     void opensWithItsStartingState() {
         withScreen([](SubScreen* screen) {
-            QCOMPARE(CloseReason(), kCloseReasonClose);
             QCOMPARE(screen->windowTitle(), QStringLiteral("文件分割"));
             QVERIFY(child<QRadioButton>(screen, "Option3")->isChecked());
             QVERIFY(!child<QRadioButton>(screen, "Option2")->isChecked());

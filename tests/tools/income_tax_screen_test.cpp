@@ -2,7 +2,6 @@
 #include "screen_testing.h"
 #include "shell/look.h"
 #include "shell/picture_widget.h"
-#include "shell/screen_frame.h"
 #include "shell/screens.h"
 #include "shell/sub_screen.h"
 
@@ -42,13 +41,11 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         InstallFontSubstitutions();
-        SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
     }
 
     void opensWithTheDefaults() {
         for (int opening = 0; opening < 2; ++opening) {
             withScreen([](SubScreen* screen) {
-                QCOMPARE(CloseReason(), kCloseReasonClose);
                 QLineEdit* income = box(screen, "Text1");
                 QVERIFY(income && box(screen, "Text2"));
                 QCOMPARE(income->text(), QString());

@@ -2,7 +2,6 @@
 #include "screen_testing.h"
 #include "shell/look.h"
 #include "shell/picture_widget.h"
-#include "shell/screen_frame.h"
 #include "shell/screens.h"
 #include "shell/sub_screen.h"
 
@@ -43,12 +42,10 @@ private Q_SLOTS:
     void initTestCase() {
         InstallEmbeddedTexts();
         InstallFontSubstitutions();
-        SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
     }
 
     void drawsTheCells() {
         withScreen([](SubScreen* screen) {
-            QCOMPARE(CloseReason(), kCloseReasonClose);
             QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("元素周期表"));
             for (int index = 0; index <= 122; ++index)
                 QVERIFY2(cell(screen, index), qPrintable(QString::number(index)));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/screen_frame.h"
 #include "shell/sub_screen.h"
+#include "tests/shell/screen_exit_spy.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -50,15 +50,17 @@ inline void WithScreen(SubScreen* (*create)(QWidget*), const std::function<void(
     owner.show();
     std::unique_ptr<SubScreen> screen(create(&owner));
     QVERIFY(screen);
+    test::ScreenExitSpy exits(screen.get());
     bool ran = false;
     QTimer::singleShot(0, screen.get(), [&] {
         const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
+        QVERIFY(exits.isEmpty());
         checks(screen.get());
         ran = true;
     });
     screen->showModal();
     QVERIFY(ran);
-    QCOMPARE(CloseReason(), kCloseReasonReturn);
+    QCOMPARE(exits.reported(), test::kReturnedOnce);
 }
 
 }  // namespace velundo::testing_tools

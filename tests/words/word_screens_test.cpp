@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/look.h"
-#include "shell/screen_frame.h"
 #include "shell/screens.h"
 #include "shell/sub_screen.h"
+#include "tests/shell/screen_exit_spy.h"
 #include "texts/embedded_texts.h"
 #include "texts/string_store.h"
 #include "word_fixture.h"
@@ -73,9 +73,11 @@ void RunOpen(ScreenFactory factory, const std::function<void(SubScreen*, Control
     owner.show();
     std::unique_ptr<SubScreen> screen(factory(&owner));
     QVERIFY(screen);
+    test::ScreenExitSpy exits(screen.get());
     bool ran = false;
     QTimer::singleShot(0, screen.get(), [&] {
         const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
+        QVERIFY(exits.isEmpty());
         const Controls controls = Find(screen.get());
         QVERIFY(controls.text5 && controls.list9 && controls.text6);
         checks(screen.get(), controls);
@@ -83,6 +85,7 @@ void RunOpen(ScreenFactory factory, const std::function<void(SubScreen*, Control
     });
     screen->showModal();
     QVERIFY(ran);
+    QCOMPARE(exits.reported(), test::kReturnedOnce);
 }
 
 const QString kEnglishHelp = QStringLiteral(
@@ -100,7 +103,6 @@ private Q_SLOTS:
     void initTestCase() {
         InstallFontSubstitutions();
         InstallEmbeddedTexts();   // fixture stores put it back when they go
-        SubScreen::SetProgramEnder([] { QFAIL("the program was ended"); });
     }
 
     void opensWithItsControls_data() {
@@ -129,11 +131,11 @@ private Q_SLOTS:
             QVERIFY(!c.text6->isReadOnly());
             QCOMPARE(c.text5->text(), QString());
             QCOMPARE(screen->focusWidget(), c.text5);
-            QCOMPARE(CloseReason(), kCloseReasonClose);
+            test::ScreenExitSpy exits(screen);
             auto* command1 = screen->findChild<QPushButton*>(QStringLiteral("Command1"));
             QCOMPARE(command1->text(), QStringLiteral("返回"));
             QTest::mouseClick(command1, Qt::LeftButton);
-            QCOMPARE(CloseReason(), kCloseReasonReturn);
+            QCOMPARE(exits.reported(), test::kReturnedOnce);
         });
     }
 
