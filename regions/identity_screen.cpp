@@ -76,7 +76,7 @@ void IdentityScreen::buildCheckFrame() {
     sexLabel_ = MakeLabel(frame, QStringLiteral("Label9"), QString(), QRect(3300, 900, 1500, 330));
     birthDateLabel_ = MakeLabel(frame, QStringLiteral("Label8"), QString(), QRect(4950, 900, 4400, 330));
     addressLabel_ = MakeLabel(frame, QStringLiteral("Label7"), QString(), QRect(180, 1320, 9150, 330));
-    connect(checkNumberBox_, &QLineEdit::textChanged, this, &IdentityScreen::checkNumber);
+    connect(checkNumberBox_, &QLineEdit::textChanged, this, &IdentityScreen::onCheckNumberEdited);
 }
 
 void IdentityScreen::buildUpgradeFrame() {
@@ -87,7 +87,7 @@ void IdentityScreen::buildUpgradeFrame() {
     oldNumberBox_ = MakeInputBox(frame, QStringLiteral("Text2"), QRect(3150, 330, 3750, 450));
     upgradeLengthNote_ = MakeLabel(frame, QStringLiteral("Label11"), QString(), QRect(7050, 420, 2300, 300));
     upgradedNumber_ = MakeResultLine(frame, QStringLiteral("Text4"), QRect(180, 840, 9150, 330));
-    connect(oldNumberBox_, &QLineEdit::textChanged, this, &IdentityScreen::upgradeNumber);
+    connect(oldNumberBox_, &QLineEdit::textChanged, this, &IdentityScreen::onOldNumberEdited);
 }
 
 void IdentityScreen::buildLookupFrame() {
@@ -100,8 +100,8 @@ void IdentityScreen::buildLookupFrame() {
     provinceList_ = MakeChoiceList(frame, QStringLiteral("Combo1"), ProvinceList(), QRect(6550, 330, 1650, 360));
     provinceList_->setCurrentIndex(-1);
     regionList_ = MakeResultList(frame, QStringLiteral("List11"), QRect(180, 810, 9150, 1320));
-    connect(placeNameBox_, &QLineEdit::textChanged, this, &IdentityScreen::findByText);
-    connect(provinceList_, &QComboBox::textActivated, this, &IdentityScreen::findByProvince);
+    connect(placeNameBox_, &QLineEdit::textChanged, this, &IdentityScreen::onPlaceNameEdited);
+    connect(provinceList_, &QComboBox::textActivated, this, &IdentityScreen::onProvinceChosen);
 }
 
 void IdentityScreen::buildGeneratorFrame() {
@@ -137,7 +137,7 @@ void IdentityScreen::buildGeneratorFrame() {
     generateButton->setGeometry(TwipsRect(7500, 330, 1650, 780));
     generateButton->setFont(HeiTi(12));
     generateButton->setToolTip(QStringLiteral("点击此按钮开始算号"));
-    connect(generateButton, &QPushButton::clicked, this, &IdentityScreen::generate);
+    connect(generateButton, &QPushButton::clicked, this, &IdentityScreen::onGenerateClicked);
 
     generatedNumbers_ = new QTextEdit(frame);
     generatedNumbers_->setObjectName(QStringLiteral("Text5"));
@@ -154,7 +154,7 @@ void IdentityScreen::activate() {
     regions_ = LoadRegionTable();
 }
 
-void IdentityScreen::checkNumber(const QString& text) {
+void IdentityScreen::onCheckNumberEdited(const QString& text) {
     const IdCheck check = CheckIdNumber(text);
     const IdCheckTexts shown = ShownIdCheck(check);
     checkLengthNote_->setText(shown.lengthNote);
@@ -164,23 +164,23 @@ void IdentityScreen::checkNumber(const QString& text) {
     addressLabel_->setText(check.valid() ? IdAddressLine(regions_, text) : QString());
 }
 
-void IdentityScreen::upgradeNumber(const QString& text) {
+void IdentityScreen::onOldNumberEdited(const QString& text) {
     const IdUpgradeTexts shown = ShownIdUpgrade(UpgradeIdNumber(text));
     upgradeLengthNote_->setText(shown.lengthNote);
     upgradedNumber_->setText(shown.result);
 }
 
-void IdentityScreen::findByText(const QString& text) {
+void IdentityScreen::onPlaceNameEdited(const QString& text) {
     if (!IsBlankInput(text))
         ShowRows(regionList_, FindRegionsByText(regions_, text));
 }
 
-void IdentityScreen::findByProvince(const QString& item) {
+void IdentityScreen::onProvinceChosen(const QString& item) {
     if (!IsBlankInput(item))
         ShowRows(regionList_, FindRegionsByProvince(regions_, item));
 }
 
-void IdentityScreen::generate() {
+void IdentityScreen::onGenerateClicked() {
     generatedNumbers_->clear();
     bool isNumber = false;
     const int count = countChoice_->currentText().trimmed().toInt(&isNumber);

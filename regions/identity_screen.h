@@ -29,11 +29,11 @@ private:
     void buildLookupFrame();
     void buildGeneratorFrame();
 
-    void checkNumber(const QString& text);
-    void upgradeNumber(const QString& text);
-    void findByText(const QString& text);
-    void findByProvince(const QString& item);
-    void generate();
+    void onCheckNumberEdited(const QString& text);
+    void onOldNumberEdited(const QString& text);
+    void onPlaceNameEdited(const QString& text);
+    void onProvinceChosen(const QString& item);
+    void onGenerateClicked();
 
     RegionTable regions_;
 

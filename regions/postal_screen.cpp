@@ -43,7 +43,7 @@ PostalScreen::PostalScreen(QWidget* owner) : SubScreen(owner) {
     connect(areaCodeBox_, &QLineEdit::textChanged, this, [this] { searchFromBox(areaCodeBox_, FindPostalByAreaCode); });
     connect(postalCodeBox_, &QLineEdit::textChanged, this,
             [this] { searchFromBox(postalCodeBox_, FindPostalByField); });
-    connect(provinceList_, &QComboBox::textActivated, this, &PostalScreen::findByProvince);
+    connect(provinceList_, &QComboBox::textActivated, this, &PostalScreen::onProvinceChosen);
 }
 
 void PostalScreen::activate() {
@@ -61,7 +61,7 @@ void PostalScreen::searchFromBox(QLineEdit* box, Finder find) {
     ShowRows(recordList_, find(postal_, text));
 }
 
-void PostalScreen::findByProvince(const QString& item) {
+void PostalScreen::onProvinceChosen(const QString& item) {
     if (!IsBlankInput(item))
         ShowRows(recordList_, FindPostalByField(postal_, item));
 }

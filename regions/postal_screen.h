@@ -25,7 +25,7 @@ private:
 
     // A search from an input box; a single space is wiped and finds nothing.
     void searchFromBox(QLineEdit* box, Finder find);
-    void findByProvince(const QString& item);
+    void onProvinceChosen(const QString& item);
 
     PostalTable postal_;
 

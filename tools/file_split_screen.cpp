@@ -78,12 +78,12 @@ private:
                              const QString& unitName, const QString& caption);
 
     void showDrive(const QString& root);
-    void driveChosen(int row);
+    void onDriveChosen(int row);
     void showFolder(const QString& folder);
     void listFiles();
-    void fileClicked(const QModelIndex& index);
+    void showFileSize(const QModelIndex& index);
     QString chosenFileName() const;
-    void split();
+    void onSplitClicked();
     void say(QMessageBox::Icon icon, const QString& title, const QString& text);
 
     QComboBox* drive_ = nullptr;
@@ -130,7 +130,7 @@ void FileSplitScreen::buildChoosers() {
     drive_->setObjectName(QStringLiteral("Drive2"));
     drive_->setGeometry(TwipsRect(180, 720, 5040, 360));
     drive_->addItems(DriveRoots());
-    connect(drive_, &QComboBox::activated, this, &FileSplitScreen::driveChosen);
+    connect(drive_, &QComboBox::activated, this, &FileSplitScreen::onDriveChosen);
 
     folderModel_ = new QFileSystemModel(this);
     folderModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
@@ -162,7 +162,7 @@ void FileSplitScreen::buildChoosers() {
     files_->setGeometry(TwipsRect(180, 3900, 5040, 2640));
     files_->setModel(fileNames_);
     files_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(files_, &QListView::clicked, this, &FileSplitScreen::fileClicked);
+    connect(files_, &QListView::clicked, this, &FileSplitScreen::showFileSize);
     // A burst of changes from outside (or a split's own files) is read once
     // it has settled; a split lists the folder itself when it ends.
     folderWatcher_ = new QFileSystemWatcher(this);
@@ -222,7 +222,7 @@ void FileSplitScreen::buildSettings() {
     splitButton->setGeometry(TwipsRect(7800, 3120, 2040, 480));
     splitButton->setFont(HeiTi(12));
     splitButton->setAutoDefault(false);
-    connect(splitButton, &QPushButton::clicked, this, &FileSplitScreen::split);
+    connect(splitButton, &QPushButton::clicked, this, &FileSplitScreen::onSplitClicked);
 
     auto* output = new QGroupBox(QStringLiteral("分割后的输出文件是："), this);
     output->setGeometry(TwipsRect(5880, 3720, 5985, 3000));
@@ -274,7 +274,7 @@ void FileSplitScreen::activate() {
     drive_->setFocus();
 }
 
-void FileSplitScreen::driveChosen(int row) {
+void FileSplitScreen::onDriveChosen(int row) {
     const QString root = drive_->itemText(row);
     if (!QDir(root).isReadable()) {
         say(QMessageBox::Critical, QStringLiteral("错误"), QStringLiteral("驱动器没有准备好"));
@@ -316,10 +316,10 @@ void FileSplitScreen::listFiles() {
         return;
     }
     files_->setCurrentIndex(fileNames_->index(row));
-    fileClicked(files_->currentIndex());
+    showFileSize(files_->currentIndex());
 }
 
-void FileSplitScreen::fileClicked(const QModelIndex& index) {
+void FileSplitScreen::showFileSize(const QModelIndex& index) {
     if (!index.isValid())
         return;
     const qint64 length = QFileInfo(JoinSourcePath(currentFolder_, index.data().toString())).size();
@@ -333,7 +333,7 @@ QString FileSplitScreen::chosenFileName() const {
     return chosen.data().toString();
 }
 
-void FileSplitScreen::split() {
+void FileSplitScreen::onSplitClicked() {
     const QString chosen = chosenFileName();
     if (chosen.isEmpty()) {
         say(QMessageBox::Information, QStringLiteral("Velundo"),

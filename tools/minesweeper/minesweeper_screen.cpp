@@ -113,7 +113,7 @@ MinesweeperScreen::MinesweeperScreen(QWidget* owner, std::unique_ptr<GameAccess>
     sweepButton_ = Named(new QPushButton(QStringLiteral("自动扫雷"), this), "Command1",
                          TwipsRect(7200, 4560, 2400, 720));
     SetTextColour(sweepButton_, Qt::black);
-    connect(sweepButton_, &QPushButton::clicked, this, &MinesweeperScreen::sweep);
+    connect(sweepButton_, &QPushButton::clicked, this, &MinesweeperScreen::onSweepClicked);
     // Choosing to play checks the delay box: without it no safe cell is opened.
     connect(autoSweepOption_, &QRadioButton::clicked, delayCheck_, [this] { delayCheck_->setChecked(true); });
 
@@ -139,7 +139,7 @@ SweepMode MinesweeperScreen::chosenMode() const {
     return SweepMode::Auto;
 }
 
-void MinesweeperScreen::sweep() {
+void MinesweeperScreen::onSweepClicked() {
     if (sweeping_)
         return;
     sweeping_ = true;

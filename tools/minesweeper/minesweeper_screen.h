@@ -31,7 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void sweep();
+    void onSweepClicked();
     minesweeper::SweepMode chosenMode() const;
 
     // SweepView
