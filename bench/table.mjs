@@ -9,7 +9,10 @@ import fs from 'node:fs';
 import os from 'node:os';
 
 const files = process.argv.slice(2);
-const runs = files.map((file) => JSON.parse(fs.readFileSync(file, 'utf8')));
+// A program whose benchmarks a --benchmark_filter left out writes nothing.
+const runs = files.map((file) => fs.readFileSync(file, 'utf8'))
+  .filter((text) => text.trim() !== '')
+  .map((text) => JSON.parse(text));
 
 const toMicroseconds = { ns: 1e-3, us: 1, ms: 1e3, s: 1e6 };
 const micro = (b) => b.real_time * toMicroseconds[b.time_unit];

@@ -83,182 +83,189 @@ CharacterScreen::CharacterScreen(QWidget* owner) : SubScreen(owner) {
 }
 
 void CharacterScreen::buildControls() {
-    frame1_ = Place(new QGroupBox(kCaption, this), QStringLiteral("Frame1"),
-                    TwipsRect(120, 120, 11895, 7935), SongTi(9));
-    frame1_->setMouseTracking(true);
-    frame1_->installEventFilter(this);
+    panel_ = Place(new QGroupBox(kCaption, this), QStringLiteral("Frame1"), TwipsRect(120, 120, 11895, 7935),
+                   SongTi(9));
+    panel_->setMouseTracking(true);
+    panel_->installEventFilter(this);
 
     const QString modes[] = {QStringLiteral("直接输入"), QStringLiteral("拼音检字"),
                              QStringLiteral("部首检字"), QStringLiteral("笔数检字")};
     const int optionWidths[] = {1575, 1455, 1335, 1335};
     for (int i = 0; i < 4; ++i) {
-        option1_[i] = Place(new QRadioButton(modes[i], frame1_), QStringLiteral("Option1%1").arg(i),
-                            TwipsRect(120, 240 + 240 * i, optionWidths[i], 255), SongTi(10.5));
+        modeButtons_[i] = Place(new QRadioButton(modes[i], panel_), QStringLiteral("Option1%1").arg(i),
+                                TwipsRect(120, 240 + 240 * i, optionWidths[i], 255), SongTi(10.5));
     }
-    option1_[kDirectInput]->setChecked(true);
+    modeButtons_[kDirectInput]->setChecked(true);
     for (int i = 0; i < 4; ++i) {
-        connect(option1_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        connect(modeButtons_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 setMode(i);
         });
     }
 
-    text4_ = Place(new QLineEdit(frame1_), QStringLiteral("Text4"), TwipsRect(2160, 165, 1215, 1170),
-                   HeiTi(60));
-    text4_->setFrame(false);
-    text4_->setReadOnly(true);
-    text4_->setToolTip(kCharacterTip);
-    SetBoxBackground(text4_, kScreenBackground);
-    text4_->setMouseTracking(true);
-    text4_->installEventFilter(this);
+    enlargedCharacterBox_ = Place(new QLineEdit(panel_), QStringLiteral("Text4"),
+                                  TwipsRect(2160, 165, 1215, 1170), HeiTi(60));
+    enlargedCharacterBox_->setFrame(false);
+    enlargedCharacterBox_->setReadOnly(true);
+    enlargedCharacterBox_->setToolTip(kCharacterTip);
+    SetBoxBackground(enlargedCharacterBox_, kScreenBackground);
+    enlargedCharacterBox_->setMouseTracking(true);
+    enlargedCharacterBox_->installEventFilter(this);
 
-    command2_ = Place(new QPushButton(QStringLiteral("返回"), frame1_), QStringLiteral("Command2"),
-                      TwipsRect(1320, 720, 735, 495), SongTi(14.25));
-    connect(command2_, &QPushButton::clicked, this, &SubScreen::returnToMenu);
+    backButton_ = Place(new QPushButton(QStringLiteral("返回"), panel_), QStringLiteral("Command2"),
+                        TwipsRect(1320, 720, 735, 495), SongTi(14.25));
+    connect(backButton_, &QPushButton::clicked, this, &SubScreen::returnToMenu);
 
-    text2_ = Place(new QPlainTextEdit(frame1_), QStringLiteral("Text2"), TwipsRect(3480, 240, 8295, 7455),
-                   SongTi(15.75));
-    text2_->setFrameStyle(QFrame::NoFrame);
-    text2_->setReadOnly(true);
-    text2_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text2_->setTabStopDistance(kTabStopCharacters
-                               * QFontMetricsF(text2_->font()).horizontalAdvance(QChar(0x4E00)));
-    text2_->setToolTip(kRecordTip);
-    text2_->setPlainText(CharacterHelpText());
-    SetBoxBackground(text2_, kScreenBackground);
-    text2_->viewport()->setMouseTracking(true);
-    text2_->viewport()->installEventFilter(this);
+    recordBox_ = Place(new QPlainTextEdit(panel_), QStringLiteral("Text2"), TwipsRect(3480, 240, 8295, 7455),
+                       SongTi(15.75));
+    recordBox_->setFrameStyle(QFrame::NoFrame);
+    recordBox_->setReadOnly(true);
+    recordBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    recordBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    recordBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    recordBox_->setTabStopDistance(kTabStopCharacters
+                                   * QFontMetricsF(recordBox_->font()).horizontalAdvance(QChar(0x4E00)));
+    recordBox_->setToolTip(kRecordTip);
+    recordBox_->setPlainText(CharacterHelpText());
+    SetBoxBackground(recordBox_, kScreenBackground);
+    recordBox_->viewport()->setMouseTracking(true);
+    recordBox_->viewport()->installEventFilter(this);
 
     // 直接输入
-    label1_ = Place(new QLabel(QStringLiteral("输入汉字："), frame1_), QStringLiteral("Label1"),
-                    TwipsRect(240, 2040, 2055, 255), SongTi(14.25));
-    text1_ = Place(new QLineEdit(frame1_), QStringLiteral("Text1"), TwipsRect(1800, 1920, 735, 375),
-                   SongTi(14.25));
-    connect(text1_, &QLineEdit::textChanged, this, &CharacterScreen::directInput);
+    characterPrompt_ = Place(new QLabel(QStringLiteral("输入汉字："), panel_), QStringLiteral("Label1"),
+                             TwipsRect(240, 2040, 2055, 255), SongTi(14.25));
+    characterInputBox_ = Place(new QLineEdit(panel_), QStringLiteral("Text1"),
+                               TwipsRect(1800, 1920, 735, 375), SongTi(14.25));
+    connect(characterInputBox_, &QLineEdit::textChanged, this, &CharacterScreen::onCharacterTyped);
 
     // 拼音检字
-    list1_ = MakeList(frame1_, QStringLiteral("List1"), TwipsRect(360, 1560, 855, 6180), 18);
-    list2_ = MakeList(frame1_, QStringLiteral("List2"), TwipsRect(1200, 1560, 1335, 6180), 18);
-    list3_ = MakeList(frame1_, QStringLiteral("List3"), TwipsRect(2520, 1560, 855, 6150), 21.75);
-    list1_->setTexts(PinyinInitials());
-    connect(list1_, &ClickList::clicked, this, &CharacterScreen::initialChosen);
-    connect(list2_, &ClickList::clicked, this, &CharacterScreen::syllableChosen);
+    initialList_ = MakeList(panel_, QStringLiteral("List1"), TwipsRect(360, 1560, 855, 6180), 18);
+    syllableList_ = MakeList(panel_, QStringLiteral("List2"), TwipsRect(1200, 1560, 1335, 6180), 18);
+    syllableCharacterList_ =
+        MakeList(panel_, QStringLiteral("List3"), TwipsRect(2520, 1560, 855, 6150), 21.75);
+    initialList_->setTexts(PinyinInitials());
+    connect(initialList_, &ClickList::clicked, this, &CharacterScreen::onInitialChosen);
+    connect(syllableList_, &ClickList::clicked, this, &CharacterScreen::onSyllableChosen);
     // Typing pinyin ("jia3") picks the initial and the syllable.
-    for (ClickList* list : {list1_, list2_, list3_}) {
+    for (ClickList* list : {initialList_, syllableList_, syllableCharacterList_}) {
         list->reportTyping(true);
-        connect(list, &ClickList::typed, this, &CharacterScreen::pinyinTyped);
-        connect(list, &ClickList::erased, this, &CharacterScreen::pinyinErased);
+        connect(list, &ClickList::typed, this, &CharacterScreen::onPinyinTyped);
+        connect(list, &ClickList::erased, this, &CharacterScreen::onPinyinErased);
     }
 
     // 部首检字
-    list4_ = MakeList(frame1_, QStringLiteral("List4"), TwipsRect(360, 1560, 615, 6045), 15.75);
-    list5_ = MakeList(frame1_, QStringLiteral("List5"), TwipsRect(960, 1560, 735, 6150), 21.75);
-    list6_ = MakeList(frame1_, QStringLiteral("List6"), TwipsRect(1680, 1560, 735, 6045), 15.75);
-    list7_ = MakeList(frame1_, QStringLiteral("List7"), TwipsRect(2400, 1560, 855, 6150), 21.75);
-    connect(list4_, &ClickList::clicked, this, [this] {
-        list5_->setTexts(ListRadicalsForStrokes(list4_->selectedText().trimmed()));
-        list6_->clear();
-        list7_->clear();
+    radicalStrokeList_ = MakeList(panel_, QStringLiteral("List4"), TwipsRect(360, 1560, 615, 6045), 15.75);
+    radicalList_ = MakeList(panel_, QStringLiteral("List5"), TwipsRect(960, 1560, 735, 6150), 21.75);
+    remainingStrokeList_ = MakeList(panel_, QStringLiteral("List6"), TwipsRect(1680, 1560, 735, 6045), 15.75);
+    radicalCharacterList_ =
+        MakeList(panel_, QStringLiteral("List7"), TwipsRect(2400, 1560, 855, 6150), 21.75);
+    connect(radicalStrokeList_, &ClickList::clicked, this, [this] {
+        radicalList_->setTexts(ListRadicalsForStrokes(radicalStrokeList_->selectedText().trimmed()));
+        remainingStrokeList_->clear();
+        radicalCharacterList_->clear();
     });
-    connect(list5_, &ClickList::clicked, this, [this] {
-        const RadicalCharacters found = ListCharactersForRadical(list5_->selectedText().trimmed());
-        list7_->setTexts(found.characters);
-        list6_->setTexts(found.remainingStrokes);
+    connect(radicalList_, &ClickList::clicked, this, [this] {
+        const RadicalCharacters found = ListCharactersForRadical(radicalList_->selectedText().trimmed());
+        radicalCharacterList_->setTexts(found.characters);
+        remainingStrokeList_->setTexts(found.remainingStrokes);
     });
-    connect(list6_, &ClickList::clicked, this, [this] {
-        list7_->setTexts(ListCharactersForRadicalAndStrokes(list5_->selectedText().trimmed(),
-                                                            list6_->selectedText().trimmed()));
+    connect(remainingStrokeList_, &ClickList::clicked, this, [this] {
+        radicalCharacterList_->setTexts(ListCharactersForRadicalAndStrokes(
+            radicalList_->selectedText().trimmed(), remainingStrokeList_->selectedText().trimmed()));
     });
 
     // 笔数检字
-    label2_ = Place(new QLabel(QStringLiteral("请选择汉字的笔画数："), frame1_), QStringLiteral("Label2"),
-                    TwipsRect(240, 1680, 2175, 255), SongTi(10.5));
-    combo1_ = Place(new QComboBox(frame1_), QStringLiteral("Combo1"), TwipsRect(2400, 1560, 855, 375),
-                    SongTi(14.25));
-    combo1_->setEditable(true);
-    combo1_->setInsertPolicy(QComboBox::NoInsert);
-    combo1_->resize(combo1_->width(), combo1_->sizeHint().height());
-    connect(combo1_, &QComboBox::activated, this, &CharacterScreen::strokeSearch);
-    connect(combo1_->lineEdit(), &QLineEdit::returnPressed, this, &CharacterScreen::strokeSearch);
-    label3_ = Place(new QLabel(QStringLiteral("请输入汉字的笔顺："), frame1_), QStringLiteral("Label3"),
-                    TwipsRect(240, 2040, 2295, 375), SongTi(10.5));
-    text3_ = Place(new QLineEdit(frame1_), QStringLiteral("Text3"), TwipsRect(2040, 2040, 1095, 375),
-                   SongTi(12));
-    connect(text3_, &QLineEdit::textChanged, this, &CharacterScreen::strokeOrderInput);
-    list8_ = MakeList(frame1_, QStringLiteral("List8"), TwipsRect(360, 2400, 2895, 5280), 21.75);
+    strokeCountPrompt_ = Place(new QLabel(QStringLiteral("请选择汉字的笔画数："), panel_),
+                               QStringLiteral("Label2"), TwipsRect(240, 1680, 2175, 255), SongTi(10.5));
+    strokeCountBox_ = Place(new QComboBox(panel_), QStringLiteral("Combo1"), TwipsRect(2400, 1560, 855, 375),
+                            SongTi(14.25));
+    strokeCountBox_->setEditable(true);
+    strokeCountBox_->setInsertPolicy(QComboBox::NoInsert);
+    strokeCountBox_->resize(strokeCountBox_->width(), strokeCountBox_->sizeHint().height());
+    connect(strokeCountBox_, &QComboBox::activated, this, &CharacterScreen::searchByStrokes);
+    connect(strokeCountBox_->lineEdit(), &QLineEdit::returnPressed, this, &CharacterScreen::searchByStrokes);
+    strokeOrderPrompt_ = Place(new QLabel(QStringLiteral("请输入汉字的笔顺："), panel_),
+                               QStringLiteral("Label3"), TwipsRect(240, 2040, 2295, 375), SongTi(10.5));
+    strokeOrderBox_ = Place(new QLineEdit(panel_), QStringLiteral("Text3"), TwipsRect(2040, 2040, 1095, 375),
+                            SongTi(12));
+    connect(strokeOrderBox_, &QLineEdit::textChanged, this, &CharacterScreen::onStrokeOrderEdited);
+    strokeCharacterList_ = MakeList(panel_, QStringLiteral("List8"), TwipsRect(360, 2400, 2895, 5280), 21.75);
     // Columns side by side, scrolled sideways.
-    list8_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list8_->setFlow(QListView::TopToBottom);
-    list8_->setWrapping(true);
-    list8_->setResizeMode(QListView::Adjust);
-    list8_->setUniformItemSizes(true);
-    list8_->setGridSize(QSize((list8_->width() - 2 * list8_->frameWidth()) / kStrokeListColumns,
-                              QFontMetrics(list8_->font()).height()));
+    strokeCharacterList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    strokeCharacterList_->setFlow(QListView::TopToBottom);
+    strokeCharacterList_->setWrapping(true);
+    strokeCharacterList_->setResizeMode(QListView::Adjust);
+    strokeCharacterList_->setUniformItemSizes(true);
+    strokeCharacterList_->setGridSize(
+        QSize((strokeCharacterList_->width() - 2 * strokeCharacterList_->frameWidth()) / kStrokeListColumns,
+              QFontMetrics(strokeCharacterList_->font()).height()));
 
-    for (auto* list : {list3_, list7_, list8_})
+    for (auto* list : {syllableCharacterList_, radicalCharacterList_, strokeCharacterList_})
         connect(list, &ClickList::clicked, this, [this, list] { showCharacter(list->selectedText()); });
 
     // The key cards cover the top of the record text while shown.
     for (int k = 0; k < 4; ++k) {
-        zg_[k] = new KeyCardPicture(frame1_);
-        zg_[k]->setObjectName(QStringLiteral("zg%1").arg(k + 1));
-        zg_[k]->setGeometry(TwipsRect(3360 + 1200 * k, 120, 1200, 1200));
-        zg_[k]->raise();
+        wubiKeyCards_[k] = new KeyCardPicture(panel_);
+        wubiKeyCards_[k]->setObjectName(QStringLiteral("zg%1").arg(k + 1));
+        wubiKeyCards_[k]->setGeometry(TwipsRect(3360 + 1200 * k, 120, 1200, 1200));
+        wubiKeyCards_[k]->raise();
     }
 }
 
 void CharacterScreen::activate() {
-    if (option1_[kDirectInput]->isChecked())
-        text1_->clear();
+    if (modeButtons_[kDirectInput]->isChecked())
+        characterInputBox_->clear();
     if (!IsCharacterTableLoaded()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         LoadCharacterTable();
         QApplication::restoreOverrideCursor();
     }
     // The stroke counts offered follow the data.
-    list4_->setTexts(RadicalStrokeChoices());
-    combo1_->clear();
-    combo1_->addItems(TotalStrokeChoices());
-    combo1_->setEditText(QStringLiteral("1"));
-    frame1_->show();
-    if (text1_->isVisible())
-        text1_->setFocus();
+    radicalStrokeList_->setTexts(RadicalStrokeChoices());
+    strokeCountBox_->clear();
+    strokeCountBox_->addItems(TotalStrokeChoices());
+    strokeCountBox_->setEditText(QStringLiteral("1"));
+    panel_->show();
+    if (characterInputBox_->isVisible())
+        characterInputBox_->setFocus();
 }
 
 void CharacterScreen::setMode(int mode) {
-    label1_->setVisible(mode == kDirectInput);
-    text1_->setVisible(mode == kDirectInput);
-    for (QWidget* w : std::initializer_list<QWidget*>{list1_, list2_, list3_})
+    characterPrompt_->setVisible(mode == kDirectInput);
+    characterInputBox_->setVisible(mode == kDirectInput);
+    for (QWidget* w : std::initializer_list<QWidget*>{initialList_, syllableList_, syllableCharacterList_})
         w->setVisible(mode == kPinyin);
-    for (QWidget* w : std::initializer_list<QWidget*>{list4_, list5_, list6_, list7_})
+    for (QWidget* w : std::initializer_list<QWidget*>{radicalStrokeList_, radicalList_, remainingStrokeList_,
+                                                      radicalCharacterList_})
         w->setVisible(mode == kRadical);
-    for (QWidget* w : std::initializer_list<QWidget*>{list8_, label2_, combo1_, label3_, text3_})
+    for (QWidget* w : std::initializer_list<QWidget*>{strokeCharacterList_, strokeCountPrompt_,
+                                                      strokeCountBox_, strokeOrderPrompt_, strokeOrderBox_})
         w->setVisible(mode == kStrokes);
     if (mode == kDirectInput) {
-        text1_->clear();
-        text1_->setFocus();
+        characterInputBox_->clear();
+        characterInputBox_->setFocus();
     } else if (mode == kStrokes) {
-        strokeSearch();
+        searchByStrokes();
     }
 }
 
 void CharacterScreen::showCharacter(const QString& text) {
-    text4_->setText(text);
-    text2_->setPlainText(FormatCharacterRecord(text));
+    enlargedCharacterBox_->setText(text);
+    recordBox_->setPlainText(FormatCharacterRecord(text));
 }
 
-void CharacterScreen::initialChosen() {
-    list2_->setTexts(SortedByPinyin(ListSyllablesForInitial(list1_->selectedText().trimmed())));
-    list3_->clear();
+void CharacterScreen::onInitialChosen() {
+    const QString initial = initialList_->selectedText().trimmed();
+    syllableList_->setTexts(SortedByPinyin(ListSyllablesForInitial(initial)));
+    syllableCharacterList_->clear();
 }
 
-void CharacterScreen::syllableChosen() {
-    list3_->setTexts(SortedAsText(ListCharactersForSyllable(list2_->selectedText().trimmed())));
+void CharacterScreen::onSyllableChosen() {
+    const QString syllable = syllableList_->selectedText().trimmed();
+    syllableCharacterList_->setTexts(SortedAsText(ListCharactersForSyllable(syllable)));
 }
 
-void CharacterScreen::pinyinTyped(const QString& key) {
+void CharacterScreen::onPinyinTyped(const QString& key) {
     // A letter after a pause starts a new syllable; a tone digit always
     // finishes the one typed.
     const bool digit = key.front().isDigit();
@@ -275,7 +282,7 @@ void CharacterScreen::pinyinTyped(const QString& key) {
     pickTypedSyllable();
 }
 
-void CharacterScreen::pinyinErased() {
+void CharacterScreen::onPinyinErased() {
     typedPinyin_.chop(1);
     sinceTyping_.start();
     if (!typedPinyin_.isEmpty())
@@ -286,47 +293,48 @@ void CharacterScreen::pickTypedSyllable() {
     const std::optional<SyllableChoice> choice = ChooseTypedSyllable(typedPinyin_);
     if (!choice)
         return;
-    if (list1_->selectedText() != choice->initial) {
-        list1_->selectText(choice->initial);
-        initialChosen();
+    if (initialList_->selectedText() != choice->initial) {
+        initialList_->selectText(choice->initial);
+        onInitialChosen();
     }
-    if (!choice->syllable.isEmpty() && list2_->selectedText() != choice->syllable) {
-        list2_->selectText(choice->syllable);
-        syllableChosen();
+    if (!choice->syllable.isEmpty() && syllableList_->selectedText() != choice->syllable) {
+        syllableList_->selectText(choice->syllable);
+        onSyllableChosen();
     }
 }
 
-void CharacterScreen::directInput() {
-    const QString x = text1_->text();
-    if (x.isEmpty())
+void CharacterScreen::onCharacterTyped() {
+    const QString typed = characterInputBox_->text();
+    if (typed.isEmpty())
         return;   // also the change that emptying the box raises
-    if (x != QStringLiteral(" ")) {
-        if (IsTwoByteGbk(FirstCharacter(x)))
-            showCharacter(x);
+    if (typed != QStringLiteral(" ")) {
+        if (IsTwoByteGbk(FirstCharacter(typed)))
+            showCharacter(typed);
         else
             message(kDirectInputMessage);
     }
-    text1_->clear();
+    characterInputBox_->clear();
 }
 
-void CharacterScreen::strokeOrderInput() {
-    const QString p = text3_->text();
-    if (p.isEmpty() || QStringLiteral("12345").contains(p.back())) {
-        strokeSearch();
+void CharacterScreen::onStrokeOrderEdited() {
+    const QString order = strokeOrderBox_->text();
+    if (order.isEmpty() || QStringLiteral("12345").contains(order.back())) {
+        searchByStrokes();
         return;
     }
     message(kStrokeOrderMessage);
-    text3_->clear();   // searches again with no prefix
+    strokeOrderBox_->clear();   // searches again with no prefix
 }
 
-void CharacterScreen::strokeSearch() {
-    list8_->setTexts(ListCharactersByStrokes(combo1_->currentText(), text3_->text()));
+void CharacterScreen::searchByStrokes() {
+    strokeCharacterList_->setTexts(
+        ListCharactersByStrokes(strokeCountBox_->currentText(), strokeOrderBox_->text()));
 }
 
-void CharacterScreen::pointAtCharacter() {
-    if (text4_->text().isEmpty() || !zg_[0]->isHidden())
+void CharacterScreen::onPointerOverCharacter() {
+    if (enlargedCharacterBox_->text().isEmpty() || !wubiKeyCards_[0]->isHidden())
         return;
-    const QString code = WubiCodeInRecordText(text2_->toPlainText());
+    const QString code = WubiCodeInRecordText(recordBox_->toPlainText());
     if (!code.isEmpty())
         ShowWubiRoots(code);
 }
@@ -337,21 +345,21 @@ void CharacterScreen::ShowWubiRoots(const QString& code) {
         return;
     for (int k = 0; k < 4; ++k) {
         if (k < keys->size())
-            zg_[k]->setLetter(keys->at(k));
-        zg_[k]->setVisible(k < keys->size());
+            wubiKeyCards_[k]->setLetter(keys->at(k));
+        wubiKeyCards_[k]->setVisible(k < keys->size());
     }
 }
 
 void CharacterScreen::hideKeyCards() {
-    for (KeyCardPicture* card : zg_)
+    for (KeyCardPicture* card : wubiKeyCards_)
         card->hide();
 }
 
 bool CharacterScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        if (watched == text4_)
-            pointAtCharacter();
-        else if (watched == frame1_ || watched == text2_->viewport())
+        if (watched == enlargedCharacterBox_)
+            onPointerOverCharacter();
+        else if (watched == panel_ || watched == recordBox_->viewport())
             hideKeyCards();
     }
     return SubScreen::eventFilter(watched, event);

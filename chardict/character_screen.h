@@ -42,38 +42,42 @@ private:
     void buildControls();
     void setMode(int mode);
     void showCharacter(const QString& text);
-    void initialChosen();               // List1 Click
-    void syllableChosen();              // List2 Click
-    void pinyinTyped(const QString& key);
-    void pinyinErased();
-    void pickTypedSyllable();           // after typing in the pinyin lists
-    void directInput();          // Text1 Change
-    void strokeOrderInput();     // Text3 Change
-    void strokeSearch();         // Combo1 Click
-    void pointAtCharacter();     // Text4 MouseMove
+    void onInitialChosen();
+    void onSyllableChosen();
+    void onPinyinTyped(const QString& key);
+    void onPinyinErased();
+    void pickTypedSyllable();   // after typing in the pinyin lists
+    void onCharacterTyped();
+    void onStrokeOrderEdited();
+    void searchByStrokes();
+    void onPointerOverCharacter();
     void hideKeyCards();
     void message(const QString& text);
 
-    QGroupBox* frame1_;
-    std::array<QRadioButton*, 4> option1_;
-    QLineEdit* text4_;
-    QPushButton* command2_;
-    QPlainTextEdit* text2_;
-    QLabel* label1_;
-    QLineEdit* text1_;
-    ClickList* list1_;
-    ClickList* list2_;
-    ClickList* list3_;
-    ClickList* list4_;
-    ClickList* list5_;
-    ClickList* list6_;
-    ClickList* list7_;
-    QLabel* label2_;
-    QComboBox* combo1_;
-    QLabel* label3_;
-    QLineEdit* text3_;
-    ClickList* list8_;
-    std::array<KeyCardPicture*, 4> zg_;
+    QGroupBox* panel_;   // holds every control below
+    std::array<QRadioButton*, 4> modeButtons_;   // one for each Mode
+    QLineEdit* enlargedCharacterBox_;
+    QPushButton* backButton_;
+    QPlainTextEdit* recordBox_;
+    // Typing the character
+    QLabel* characterPrompt_;
+    QLineEdit* characterInputBox_;
+    // By pinyin: initial, then syllable, then character
+    ClickList* initialList_;
+    ClickList* syllableList_;
+    ClickList* syllableCharacterList_;
+    // By radical: the radical's strokes, the radical, the strokes left, then character
+    ClickList* radicalStrokeList_;
+    ClickList* radicalList_;
+    ClickList* remainingStrokeList_;
+    ClickList* radicalCharacterList_;
+    // By strokes: the count, the first strokes in order, then character
+    QLabel* strokeCountPrompt_;
+    QComboBox* strokeCountBox_;
+    QLabel* strokeOrderPrompt_;
+    QLineEdit* strokeOrderBox_;
+    ClickList* strokeCharacterList_;
+    std::array<KeyCardPicture*, 4> wubiKeyCards_;   // one a letter of the code
     QString typedPinyin_;          // typed in the pinyin lists so far
     QElapsedTimer sinceTyping_;    // since the last key typed there
 };

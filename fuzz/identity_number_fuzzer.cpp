@@ -5,6 +5,7 @@
 #include "fuzz/fuzz_text.h"
 #include "regions/id_generator.h"
 #include "regions/identity_number.h"
+#include "regions/identity_texts.h"
 
 #include <QStringList>
 #include <cstdlib>
@@ -24,22 +25,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const IdCheck check = CheckIdNumber(typed, today);
     if (check.valid())
         Check(CompleteIdNumber(typed) == typed);
+    const IdCheckTexts checkTexts = ShownIdCheck(check);
+    Check(checkTexts.verdict.isEmpty() == (check.verdict == IdVerdict::None));
     const IdUpgrade upgrade = UpgradeIdNumber(typed);
-    const QString completed = CompleteIdNumber(typed);
-    if (completed != kIdRefused)
-        Check(completed.size() == 18 && IdCheckCharacter(QStringView(completed).left(17)) == completed.back());
+    if (upgrade.verdict == IdVerdict::Valid)
+        Check(CheckIdNumber(upgrade.number, QDate(2999, 12, 31)).valid());
+    ShownIdUpgrade(upgrade);
+    if (const std::optional<QString> completed = CompleteIdNumber(typed))
+        Check(completed->size() == 18 && IdCheckCharacter(QStringView(*completed).left(17)) == completed->back());
     IdCheckCharacter(typed);
     CodePointCount(typed);
     LengthNote(typed.size());
 
     const auto field = [&](size_t i) { return i < pieces.size() ? pieces[i] : QString(); };
     const IdBatch batch = GenerateIdNumbers(field(1), field(2), field(3), field(4), field(5), count, today);
-    if (batch.refusal.isEmpty()) {
-        for (const QString& line : batch.output.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-            if (line != kIdRefused)
-                Check(CheckIdNumber(line, today).valid());
+    if (batch.refusal == IdBatchRefusal::None) {
+        Check(batch.numbers.size() == count);
+        for (const std::optional<QString>& number : batch.numbers) {
+            if (number)
+                Check(CheckIdNumber(*number, today).valid());
         }
+    } else {
+        Check(batch.numbers.isEmpty() && !IdBatchRefusalText(batch.refusal, today).isEmpty());
     }
-    (void)upgrade;
     return 0;
 }

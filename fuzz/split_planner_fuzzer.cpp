@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(plan.count >= 1 && plan.lastLength >= 1 && plan.pieceLength >= 1);
     Check((plan.count - 1) * plan.pieceLength + plan.lastLength == length);
 
-    if (MergeFileNameProblem(name).isEmpty() && name.size() <= kLongestName && plan.count <= kMostPieces) {
+    if (MergeFileNameProblem(name) == MergeNameProblem::None && name.size() <= kLongestName
+        && plan.count <= kMostPieces) {
         const std::optional<QByteArray> merge = EncodeGbk(MergeFileText(name, plan.count));
         Check(merge.has_value());
         Check(MergedPieceCount(name, *merge) == plan.count);

@@ -30,48 +30,48 @@ IdiomScreen::IdiomScreen(QWidget* owner)
     frame->setFont(HeiTi(12));
     SetTextColour(frame);
 
-    auto* label5 = new QLabel(QStringLiteral("请输入要查询的成语或拼音"), frame);
-    label5->setObjectName(QStringLiteral("Label5"));
-    label5->setGeometry(TwipsRect(240, 420, 3720, 360));
-    label5->setFont(SongTi(12));
-    SetTextColour(label5);
+    auto* prompt = new QLabel(QStringLiteral("请输入要查询的成语或拼音"), frame);
+    prompt->setObjectName(QStringLiteral("Label5"));
+    prompt->setGeometry(TwipsRect(240, 420, 3720, 360));
+    prompt->setFont(SongTi(12));
+    SetTextColour(prompt);
 
-    text7_ = new QLineEdit(frame);
-    text7_->setObjectName(QStringLiteral("Text7"));
-    text7_->setGeometry(TwipsRect(240, 840, 3720, 660));
-    text7_->setFont(HeiTi(20));
-    text7_->setAlignment(Qt::AlignCenter);
-    text7_->setToolTip(QStringLiteral("成语的开头，或它的拼音：bbjs、bibijieshi、bi bi jie、bi3bi3"));
-    SetTextColour(text7_);
+    searchBox_ = new QLineEdit(frame);
+    searchBox_->setObjectName(QStringLiteral("Text7"));
+    searchBox_->setGeometry(TwipsRect(240, 840, 3720, 660));
+    searchBox_->setFont(HeiTi(20));
+    searchBox_->setAlignment(Qt::AlignCenter);
+    searchBox_->setToolTip(QStringLiteral("成语的开头，或它的拼音：bbjs、bibijieshi、bi bi jie、bi3bi3"));
+    SetTextColour(searchBox_);
 
-    list11_ = new QListWidget(frame);
-    list11_->setObjectName(QStringLiteral("List11"));
-    list11_->setGeometry(TwipsRect(240, 1620, 3720, 5460));
-    list11_->setFont(SongTi(12));
-    list11_->setSelectionMode(QAbstractItemView::SingleSelection);
+    idiomList_ = new QListWidget(frame);
+    idiomList_->setObjectName(QStringLiteral("List11"));
+    idiomList_->setGeometry(TwipsRect(240, 1620, 3720, 5460));
+    idiomList_->setFont(SongTi(12));
+    idiomList_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Rows of one line each: the list lays out 300 rows without measuring each.
-    list11_->setUniformItemSizes(true);
+    idiomList_->setUniformItemSizes(true);
 
-    command4_ = new QPushButton(QStringLiteral("返回"), frame);
-    command4_->setObjectName(QStringLiteral("Command4"));
-    command4_->setGeometry(TwipsRect(240, 7200, 3720, 540));
-    command4_->setFont(SongTi(12));
-    command4_->setAutoDefault(false);
+    backButton_ = new QPushButton(QStringLiteral("返回"), frame);
+    backButton_->setObjectName(QStringLiteral("Command4"));
+    backButton_->setGeometry(TwipsRect(240, 7200, 3720, 540));
+    backButton_->setFont(SongTi(12));
+    backButton_->setAutoDefault(false);
 
-    text9_ = new QPlainTextEdit(frame);
-    text9_->setObjectName(QStringLiteral("Text9"));
-    text9_->setGeometry(TwipsRect(4200, 420, 7440, 7320));
-    text9_->setFrameStyle(QFrame::NoFrame);
-    text9_->setReadOnly(true);
-    text9_->setFont(SongTi(14));
-    text9_->setTabStopDistance(2 * QFontMetricsF(text9_->font()).horizontalAdvance(QChar(0x4E00)));
-    SetBoxBackground(text9_, kScreenBackground);
-    SetTextColour(text9_);
+    entryBox_ = new QPlainTextEdit(frame);
+    entryBox_->setObjectName(QStringLiteral("Text9"));
+    entryBox_->setGeometry(TwipsRect(4200, 420, 7440, 7320));
+    entryBox_->setFrameStyle(QFrame::NoFrame);
+    entryBox_->setReadOnly(true);
+    entryBox_->setFont(SongTi(14));
+    entryBox_->setTabStopDistance(2 * QFontMetricsF(entryBox_->font()).horizontalAdvance(QChar(0x4E00)));
+    SetBoxBackground(entryBox_, kScreenBackground);
+    SetTextColour(entryBox_);
 
-    connect(text7_, &QLineEdit::textChanged, this, &IdiomScreen::text7Changed);
+    connect(searchBox_, &QLineEdit::textChanged, this, &IdiomScreen::onSearchEdited);
     // A click or a move with the keys selects a row; either shows its entry.
-    connect(list11_, &QListWidget::itemSelectionChanged, this, &IdiomScreen::list11Clicked);
-    connect(command4_, &QPushButton::clicked, this, &SubScreen::returnToMenu);
+    connect(idiomList_, &QListWidget::itemSelectionChanged, this, &IdiomScreen::onIdiomChosen);
+    connect(backButton_, &QPushButton::clicked, this, &SubScreen::returnToMenu);
 }
 
 // The idiom texts are not needed again until the screen opens again: their
@@ -82,28 +82,28 @@ IdiomScreen::~IdiomScreen() {
 }
 
 void IdiomScreen::activate() {
-    list11_->clear();
-    text9_->setPlainText(IdiomHelpText(index_->recordCount()));
-    text7_->clear();
-    text7_->setFocus();
+    idiomList_->clear();
+    entryBox_->setPlainText(IdiomHelpText(index_->recordCount()));
+    searchBox_->clear();
+    searchBox_->setFocus();
 }
 
-void IdiomScreen::text7Changed(const QString& text) {
+void IdiomScreen::onSearchEdited(const QString& text) {
     if (IsBlankInput(text)) {
-        text7_->clear();   // the list keeps the rows of the last search
+        searchBox_->clear();   // the list keeps the rows of the last search
         return;
     }
-    list11_->clear();
-    list11_->addItems(index_->find(text));
+    idiomList_->clear();
+    idiomList_->addItems(index_->find(text));
 }
 
-void IdiomScreen::list11Clicked() {
-    const QList<QListWidgetItem*> selected = list11_->selectedItems();
+void IdiomScreen::onIdiomChosen() {
+    const QList<QListWidgetItem*> selected = idiomList_->selectedItems();
     if (selected.isEmpty() || selected.first()->text().isEmpty())
         return;
     const QString entry = index_->entryText(selected.first()->text());
     if (!entry.isEmpty())
-        text9_->setPlainText(entry);
+        entryBox_->setPlainText(entry);
 }
 
 SubScreen* CreateIdiomScreen(QWidget* owner) { return new IdiomScreen(owner); }

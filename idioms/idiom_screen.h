@@ -25,14 +25,14 @@ protected:
     void activate() override;
 
 private:
-    void text7Changed(const QString& text);
-    void list11Clicked();
+    void onSearchEdited(const QString& text);
+    void onIdiomChosen();
 
     std::unique_ptr<IdiomIndex> index_;   // read when the screen opens
-    QLineEdit* text7_;
-    QListWidget* list11_;
-    QPlainTextEdit* text9_;
-    QPushButton* command4_;
+    QLineEdit* searchBox_;
+    QListWidget* idiomList_;
+    QPlainTextEdit* entryBox_;
+    QPushButton* backButton_;
 };
 
 }  // namespace velundo

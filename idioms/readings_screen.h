@@ -18,11 +18,11 @@ protected:
     void activate() override;
 
 private:
-    void combo1Clicked(const QString& title);
+    void onTitleChosen(const QString& title);
     void showReading(int number);
 
-    QPlainTextEdit* text1_;
-    QComboBox* combo1_;
+    QPlainTextEdit* readingBox_;
+    QComboBox* titleBox_;
 };
 
 }  // namespace velundo

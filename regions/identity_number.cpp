@@ -38,10 +38,6 @@ int CurrentYear() { return Today().year(); }
 
 void SetCurrentYear(int year) { SetToday(year ? QDate(year, 12, 31) : QDate()); }
 
-QString LengthNote(qsizetype characters) {
-    return QStringLiteral("已输入%1位号码").arg(characters);
-}
-
 QChar IdCheckCharacter(QStringView body) {
     if (body.size() != 17 || !IsAllDigits(body))
         return {};
@@ -51,7 +47,7 @@ QChar IdCheckCharacter(QStringView body) {
     return QChar(kCheckCharacters[sum % 11]);
 }
 
-QString CompleteIdNumber(QStringView text) {
+std::optional<QString> CompleteIdNumber(QStringView text) {
     const qsizetype length = CodePointCount(text);
     if (length == 15 && text.size() == 15 && IsAllDigits(text)) {
         const QString body = text.left(6).toString() + QStringLiteral("19") + text.mid(6).toString();
@@ -62,29 +58,29 @@ QString CompleteIdNumber(QStringView text) {
         if (!check.isNull() && text[17] == check)
             return text.toString();
     }
-    return kIdRefused;
+    return std::nullopt;
 }
 
 IdCheck CheckIdNumber(QStringView text, QDate today) {
     IdCheck check;
     if (IsBlankInput(text))
         return check;
-    const qsizetype length = CodePointCount(text);
-    check.lengthNote = LengthNote(length);
-    if (length != 18)
+    check.length = CodePointCount(text);
+    if (check.length != 18)
         return check;
-    // CompleteIdNumber has made sure that positions 1-17 are digits.
-    const bool valid = CompleteIdNumber(text) != kIdRefused && [&] {
-        const QDate born(Number(text.mid(6, 4)), Number(text.mid(10, 2)), Number(text.mid(12, 2)));
-        return born.isValid() && born.year() >= 1900 && born <= today;
-    }();
-    if (!valid) {
-        check.verdict = kIdWrong;
+    if (!CompleteIdNumber(text)) {
+        check.verdict = IdVerdict::Wrong;
         return check;
     }
-    check.verdict = kIdValid;
-    check.birthDate = QStringLiteral("出生日期：%1年%2月%3日").arg(text.mid(6, 4), text.mid(10, 2), text.mid(12, 2));
-    check.sex = (Number(text.mid(16, 1)) % 2 == 1) ? QStringLiteral("性别：男") : QStringLiteral("性别：女");
+    // CompleteIdNumber has made sure that positions 1-17 are digits.
+    const QDate born(Number(text.mid(6, 4)), Number(text.mid(10, 2)), Number(text.mid(12, 2)));
+    if (!born.isValid() || born.year() < 1900 || born > today) {
+        check.verdict = IdVerdict::Wrong;
+        return check;
+    }
+    check.verdict = IdVerdict::Valid;
+    check.birthDate = born;
+    check.sex = Number(text.mid(16, 1)) % 2 == 1 ? Sex::Male : Sex::Female;
     return check;
 }
 
@@ -92,14 +88,18 @@ IdUpgrade UpgradeIdNumber(QStringView text) {
     IdUpgrade upgrade;
     if (IsBlankInput(text))
         return upgrade;
-    const qsizetype length = CodePointCount(text);
-    upgrade.lengthNote = LengthNote(length);
-    if (length != 15)
+    upgrade.length = CodePointCount(text);
+    if (upgrade.length != 15)
         return upgrade;
     // The century of an old number is always 19.
     const bool valid = text.size() == 15 && IsAllDigits(text)
                        && IsDate(1900 + Number(text.mid(6, 2)), Number(text.mid(8, 2)), Number(text.mid(10, 2)));
-    upgrade.result = valid ? QStringLiteral("该号的18位号为：") + CompleteIdNumber(text) : kIdUpgradeRefused;
+    if (!valid) {
+        upgrade.verdict = IdVerdict::Wrong;
+        return upgrade;
+    }
+    upgrade.verdict = IdVerdict::Valid;
+    upgrade.number = *CompleteIdNumber(text);
     return upgrade;
 }
 

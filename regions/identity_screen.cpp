@@ -3,6 +3,7 @@
 
 #include "regions/id_generator.h"
 #include "regions/identity_number.h"
+#include "regions/identity_texts.h"
 #include "regions/province_list.h"
 #include "regions/screen_parts.h"
 #include "shell/look.h"
@@ -67,15 +68,15 @@ void IdentityScreen::buildCheckFrame() {
                                  QRect(120, 60, 9480, 1770));
     MakeLabel(frame, QStringLiteral("Label5"), QStringLiteral("输入要验证的18位身份证号码："),
               QRect(180, 420, 2970, 300));
-    text7_ = MakeInputBox(frame, QStringLiteral("Text7"), QRect(3150, 330, 3750, 450));
-    label4_ = MakeLabel(frame, QStringLiteral("Label4"), QString(), QRect(7050, 420, 2300, 300));
-    label6_ = MakeLabel(frame, QStringLiteral("Label6"), QString(), QRect(180, 900, 3000, 330));
-    label6_->setFont(HeiTi(12));
-    SetTextColour(label6_, kRed);
-    label9_ = MakeLabel(frame, QStringLiteral("Label9"), QString(), QRect(3300, 900, 1500, 330));
-    label8_ = MakeLabel(frame, QStringLiteral("Label8"), QString(), QRect(4950, 900, 4400, 330));
-    label7_ = MakeLabel(frame, QStringLiteral("Label7"), QString(), QRect(180, 1320, 9150, 330));
-    connect(text7_, &QLineEdit::textChanged, this, &IdentityScreen::checkNumber);
+    checkNumberBox_ = MakeInputBox(frame, QStringLiteral("Text7"), QRect(3150, 330, 3750, 450));
+    checkLengthNote_ = MakeLabel(frame, QStringLiteral("Label4"), QString(), QRect(7050, 420, 2300, 300));
+    verdictLabel_ = MakeLabel(frame, QStringLiteral("Label6"), QString(), QRect(180, 900, 3000, 330));
+    verdictLabel_->setFont(HeiTi(12));
+    SetTextColour(verdictLabel_, kRed);
+    sexLabel_ = MakeLabel(frame, QStringLiteral("Label9"), QString(), QRect(3300, 900, 1500, 330));
+    birthDateLabel_ = MakeLabel(frame, QStringLiteral("Label8"), QString(), QRect(4950, 900, 4400, 330));
+    addressLabel_ = MakeLabel(frame, QStringLiteral("Label7"), QString(), QRect(180, 1320, 9150, 330));
+    connect(checkNumberBox_, &QLineEdit::textChanged, this, &IdentityScreen::onCheckNumberEdited);
 }
 
 void IdentityScreen::buildUpgradeFrame() {
@@ -83,117 +84,118 @@ void IdentityScreen::buildUpgradeFrame() {
                                  QRect(120, 1890, 9480, 1230));
     MakeLabel(frame, QStringLiteral("Label10"), QStringLiteral("输入要升位的15位身份证号码："),
               QRect(180, 420, 2970, 300));
-    text2_ = MakeInputBox(frame, QStringLiteral("Text2"), QRect(3150, 330, 3750, 450));
-    label11_ = MakeLabel(frame, QStringLiteral("Label11"), QString(), QRect(7050, 420, 2300, 300));
-    text4_ = MakeResultLine(frame, QStringLiteral("Text4"), QRect(180, 840, 9150, 330));
-    connect(text2_, &QLineEdit::textChanged, this, &IdentityScreen::upgradeNumber);
+    oldNumberBox_ = MakeInputBox(frame, QStringLiteral("Text2"), QRect(3150, 330, 3750, 450));
+    upgradeLengthNote_ = MakeLabel(frame, QStringLiteral("Label11"), QString(), QRect(7050, 420, 2300, 300));
+    upgradedNumber_ = MakeResultLine(frame, QStringLiteral("Text4"), QRect(180, 840, 9150, 330));
+    connect(oldNumberBox_, &QLineEdit::textChanged, this, &IdentityScreen::onOldNumberEdited);
 }
 
 void IdentityScreen::buildLookupFrame() {
     QGroupBox* frame = MakeFrame(this, QStringLiteral("Frame1"), QStringLiteral("身份证归属地查询"),
                                  QRect(120, 3180, 9480, 2250));
     MakeLabel(frame, QStringLiteral("Label3"), QStringLiteral("直接输入地名查询："), QRect(180, 390, 1950, 300));
-    text3_ = MakeInputBox(frame, QStringLiteral("Text3"), QRect(2130, 300, 2550, 420));
-    text3_->setFont(HeiTi(12));
+    placeNameBox_ = MakeInputBox(frame, QStringLiteral("Text3"), QRect(2130, 300, 2550, 420));
+    placeNameBox_->setFont(HeiTi(12));
     MakeLabel(frame, QStringLiteral("Label2"), QStringLiteral("选择省名查询："), QRect(4950, 390, 1600, 300));
-    combo1_ = MakeChoiceList(frame, QStringLiteral("Combo1"), ProvinceList(), QRect(6550, 330, 1650, 360));
-    combo1_->setCurrentIndex(-1);
-    list11_ = MakeResultList(frame, QStringLiteral("List11"), QRect(180, 810, 9150, 1320));
-    connect(text3_, &QLineEdit::textChanged, this, &IdentityScreen::findByText);
-    connect(combo1_, &QComboBox::textActivated, this, &IdentityScreen::findByProvince);
+    provinceList_ = MakeChoiceList(frame, QStringLiteral("Combo1"), ProvinceList(), QRect(6550, 330, 1650, 360));
+    provinceList_->setCurrentIndex(-1);
+    regionList_ = MakeResultList(frame, QStringLiteral("List11"), QRect(180, 810, 9150, 1320));
+    connect(placeNameBox_, &QLineEdit::textChanged, this, &IdentityScreen::onPlaceNameEdited);
+    connect(provinceList_, &QComboBox::textActivated, this, &IdentityScreen::onProvinceChosen);
 }
 
 void IdentityScreen::buildGeneratorFrame() {
     QGroupBox* frame = MakeFrame(this, QStringLiteral("Frame4"), QStringLiteral("身份证算号"),
                                  QRect(120, 5490, 9480, 2640));
     MakeLabel(frame, QStringLiteral("Label12"), QStringLiteral("输入归属地代码"), QRect(180, 390, 1500, 300));
-    text1_ = MakeInputBox(frame, QStringLiteral("Text1"), QRect(1770, 300, 1200, 420));
-    text1_->setFont(HeiTi(12));
-    text1_->setText(QStringLiteral("420821"));
-    text1_->setToolTip(QStringLiteral("归属地代码(6位)可以在上面身份证归属地查询功能中查出"));
-    combo5_ = MakeChoiceList(frame, QStringLiteral("Combo5"), {QStringLiteral("男"), QStringLiteral("女")},
-                             QRect(3090, 330, 750, 360));
-    combo6_ = MakeChoiceList(frame, QStringLiteral("Combo6"),
-                             {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("300"),
-                              QStringLiteral("400"), QStringLiteral("500")},
-                             QRect(0, 0, 900, 360));
-    MakeGapLabel(frame, QStringLiteral("Label14"), QStringLiteral("生成         个号码"), QPoint(3990, 330), {combo6_});
+    regionCodeBox_ = MakeInputBox(frame, QStringLiteral("Text1"), QRect(1770, 300, 1200, 420));
+    regionCodeBox_->setFont(HeiTi(12));
+    regionCodeBox_->setText(QStringLiteral("420821"));
+    regionCodeBox_->setToolTip(QStringLiteral("归属地代码(6位)可以在上面身份证归属地查询功能中查出"));
+    sexChoice_ = MakeChoiceList(frame, QStringLiteral("Combo5"), {QStringLiteral("男"), QStringLiteral("女")},
+                                QRect(3090, 330, 750, 360));
+    countChoice_ = MakeChoiceList(frame, QStringLiteral("Combo6"),
+                                  {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200"),
+                                   QStringLiteral("300"), QStringLiteral("400"), QStringLiteral("500")},
+                                  QRect(0, 0, 900, 360));
+    MakeGapLabel(frame, QStringLiteral("Label14"), QStringLiteral("生成         个号码"), QPoint(3990, 330),
+                 {countChoice_});
 
     MakeLabel(frame, QStringLiteral("Label1"), QStringLiteral("请选择出生日期"), QRect(180, 870, 1500, 300));
-    combo2_ = MakeChoiceList(frame, QStringLiteral("Combo2"), NumberItems(1900, CurrentYear(), 4),
-                             QRect(0, 0, 1000, 360));
-    combo2_->setCurrentIndex(combo2_->findText(QStringLiteral("1975")));
-    combo3_ = MakeChoiceList(frame, QStringLiteral("Combo3"), NumberItems(1, 12, 2), QRect(0, 0, 750, 360));
-    combo4_ = MakeChoiceList(frame, QStringLiteral("Combo4"), NumberItems(1, 31, 2), QRect(0, 0, 750, 360));
+    yearChoice_ = MakeChoiceList(frame, QStringLiteral("Combo2"), NumberItems(1900, CurrentYear(), 4),
+                                 QRect(0, 0, 1000, 360));
+    yearChoice_->setCurrentIndex(yearChoice_->findText(QStringLiteral("1975")));
+    monthChoice_ = MakeChoiceList(frame, QStringLiteral("Combo3"), NumberItems(1, 12, 2), QRect(0, 0, 750, 360));
+    dayChoice_ = MakeChoiceList(frame, QStringLiteral("Combo4"), NumberItems(1, 31, 2), QRect(0, 0, 750, 360));
     // The year list stands before the label's first word, the others in its gaps.
-    combo2_->move(Px(1770), Px(810));
+    yearChoice_->move(Px(1770), Px(810));
     MakeGapLabel(frame, QStringLiteral("Label13"), QStringLiteral("年        月         日"), QPoint(2820, 810),
-                 {combo3_, combo4_});
+                 {monthChoice_, dayChoice_});
 
-    auto* command1 = new QPushButton(QStringLiteral("开始算号"), frame);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setGeometry(TwipsRect(7500, 330, 1650, 780));
-    command1->setFont(HeiTi(12));
-    command1->setToolTip(QStringLiteral("点击此按钮开始算号"));
-    connect(command1, &QPushButton::clicked, this, &IdentityScreen::generate);
+    auto* generateButton = new QPushButton(QStringLiteral("开始算号"), frame);
+    generateButton->setObjectName(QStringLiteral("Command1"));
+    generateButton->setGeometry(TwipsRect(7500, 330, 1650, 780));
+    generateButton->setFont(HeiTi(12));
+    generateButton->setToolTip(QStringLiteral("点击此按钮开始算号"));
+    connect(generateButton, &QPushButton::clicked, this, &IdentityScreen::onGenerateClicked);
 
-    text5_ = new QTextEdit(frame);
-    text5_->setObjectName(QStringLiteral("Text5"));
-    text5_->setGeometry(TwipsRect(180, 1290, 9150, 1260));
-    text5_->setFont(HeiTi(12));
-    text5_->setAcceptRichText(false);
-    text5_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SetTextColour(text5_);
+    generatedNumbers_ = new QTextEdit(frame);
+    generatedNumbers_->setObjectName(QStringLiteral("Text5"));
+    generatedNumbers_->setGeometry(TwipsRect(180, 1290, 9150, 1260));
+    generatedNumbers_->setFont(HeiTi(12));
+    generatedNumbers_->setAcceptRichText(false);
+    generatedNumbers_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SetTextColour(generatedNumbers_);
 }
 
 void IdentityScreen::activate() {
-    text7_->clear();
-    text7_->setFocus();
+    checkNumberBox_->clear();
+    checkNumberBox_->setFocus();
     regions_ = LoadRegionTable();
 }
 
-void IdentityScreen::checkNumber(const QString& text) {
-    for (QLabel* label : {label4_, label6_, label7_, label8_, label9_})
-        label->clear();
+void IdentityScreen::onCheckNumberEdited(const QString& text) {
     const IdCheck check = CheckIdNumber(text);
-    label4_->setText(check.lengthNote);
-    label6_->setText(check.verdict);
-    label8_->setText(check.birthDate);
-    label9_->setText(check.sex);
-    if (check.valid())
-        label7_->setText(IdAddressLine(regions_, text));
+    const IdCheckTexts shown = ShownIdCheck(check);
+    checkLengthNote_->setText(shown.lengthNote);
+    verdictLabel_->setText(shown.verdict);
+    birthDateLabel_->setText(shown.birthDate);
+    sexLabel_->setText(shown.sex);
+    addressLabel_->setText(check.valid() ? IdAddressLine(regions_, text) : QString());
 }
 
-void IdentityScreen::upgradeNumber(const QString& text) {
-    const IdUpgrade upgrade = UpgradeIdNumber(text);
-    label11_->setText(upgrade.lengthNote);
-    text4_->setText(upgrade.result);
+void IdentityScreen::onOldNumberEdited(const QString& text) {
+    const IdUpgradeTexts shown = ShownIdUpgrade(UpgradeIdNumber(text));
+    upgradeLengthNote_->setText(shown.lengthNote);
+    upgradedNumber_->setText(shown.result);
 }
 
-void IdentityScreen::findByText(const QString& text) {
+void IdentityScreen::onPlaceNameEdited(const QString& text) {
     if (!IsBlankInput(text))
-        ShowRows(list11_, FindRegionsByText(regions_, text));
+        ShowRows(regionList_, FindRegionsByText(regions_, text));
 }
 
-void IdentityScreen::findByProvince(const QString& item) {
+void IdentityScreen::onProvinceChosen(const QString& item) {
     if (!IsBlankInput(item))
-        ShowRows(list11_, FindRegionsByProvince(regions_, item));
+        ShowRows(regionList_, FindRegionsByProvince(regions_, item));
 }
 
-void IdentityScreen::generate() {
-    text5_->clear();
+void IdentityScreen::onGenerateClicked() {
+    generatedNumbers_->clear();
     bool isNumber = false;
-    const int count = combo6_->currentText().trimmed().toInt(&isNumber);
-    const IdBatch batch = GenerateIdNumbers(text1_->text(), combo2_->currentText(), combo3_->currentText(),
-                                            combo4_->currentText(), combo5_->currentText(), isNumber ? count : 0);
-    if (!batch.refusal.isEmpty()) {
-        QMessageBox box(QMessageBox::Information, QString(), batch.refusal, QMessageBox::Ok, this);
+    const int count = countChoice_->currentText().trimmed().toInt(&isNumber);
+    const IdBatch batch =
+        GenerateIdNumbers(regionCodeBox_->text(), yearChoice_->currentText(), monthChoice_->currentText(),
+                          dayChoice_->currentText(), sexChoice_->currentText(), isNumber ? count : 0);
+    if (batch.refusal != IdBatchRefusal::None) {
+        QMessageBox box(QMessageBox::Information, QString(), IdBatchRefusalText(batch.refusal), QMessageBox::Ok,
+                        this);
         box.setObjectName(QStringLiteral("IdRefusal"));
         box.exec();
         return;
     }
-    text5_->setPlainText(ToLineFeeds(batch.output));
-    QTextCursor all(text5_->document());
+    generatedNumbers_->setPlainText(ShownIdBatch(batch));
+    QTextCursor all(generatedNumbers_->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);

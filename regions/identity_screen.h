@@ -29,33 +29,37 @@ private:
     void buildLookupFrame();
     void buildGeneratorFrame();
 
-    void checkNumber(const QString& text);       // Text7 change
-    void upgradeNumber(const QString& text);     // Text2 change
-    void findByText(const QString& text);        // Text3 change
-    void findByProvince(const QString& item);    // Combo1 click
-    void generate();                             // Command1 click
+    void onCheckNumberEdited(const QString& text);
+    void onOldNumberEdited(const QString& text);
+    void onPlaceNameEdited(const QString& text);
+    void onProvinceChosen(const QString& item);
+    void onGenerateClicked();
 
     RegionTable regions_;
 
-    QLineEdit* text7_;     // number to check
-    QLabel* label4_;       // length note
-    QLabel* label6_;       // verdict
-    QLabel* label9_;       // sex
-    QLabel* label8_;       // birth date
-    QLabel* label7_;       // address
-    QLineEdit* text2_;     // number to upgrade
-    QLabel* label11_;      // length note
-    QLineEdit* text4_;     // upgrade result
-    QLineEdit* text3_;     // place name search
-    QComboBox* combo1_;    // province list
-    QListView* list11_;  // lookup results
-    QLineEdit* text1_;     // region code to generate for
-    QComboBox* combo5_;    // sex
-    QComboBox* combo6_;    // count
-    QComboBox* combo2_;    // year
-    QComboBox* combo3_;    // month
-    QComboBox* combo4_;    // day
-    QTextEdit* text5_;        // generated numbers
+    // Checking a number.
+    QLineEdit* checkNumberBox_;
+    QLabel* checkLengthNote_;
+    QLabel* verdictLabel_;
+    QLabel* sexLabel_;
+    QLabel* birthDateLabel_;
+    QLabel* addressLabel_;
+    // Upgrading an old number.
+    QLineEdit* oldNumberBox_;
+    QLabel* upgradeLengthNote_;
+    QLineEdit* upgradedNumber_;
+    // Looking up region codes.
+    QLineEdit* placeNameBox_;
+    QComboBox* provinceList_;
+    QListView* regionList_;
+    // Generating numbers.
+    QLineEdit* regionCodeBox_;
+    QComboBox* sexChoice_;
+    QComboBox* countChoice_;
+    QComboBox* yearChoice_;
+    QComboBox* monthChoice_;
+    QComboBox* dayChoice_;
+    QTextEdit* generatedNumbers_;
 };
 
 }  // namespace velundo

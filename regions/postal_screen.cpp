@@ -22,15 +22,15 @@ PostalScreen::PostalScreen(QWidget* owner) : SubScreen(owner) {
 
     QGroupBox* frame = MakeFrame(this, QStringLiteral("Frame1"), caption, QRect(120, 60, 9480, 8010));
     MakeLabel(frame, QStringLiteral("Label3"), QStringLiteral("直接输入县名查询："), QRect(180, 480, 1950, 300));
-    text3_ = MakeInputBox(frame, QStringLiteral("Text3"), QRect(2130, 390, 2400, 450));
+    countyBox_ = MakeInputBox(frame, QStringLiteral("Text3"), QRect(2130, 390, 2400, 450));
     MakeLabel(frame, QStringLiteral("Label2"), QStringLiteral("选择省名查询："), QRect(4950, 480, 1600, 300));
-    combo1_ = MakeChoiceList(frame, QStringLiteral("Combo1"), ProvinceList(), QRect(6550, 420, 1650, 390));
-    combo1_->setCurrentIndex(-1);
+    provinceList_ = MakeChoiceList(frame, QStringLiteral("Combo1"), ProvinceList(), QRect(6550, 420, 1650, 390));
+    provinceList_->setCurrentIndex(-1);
     MakeLabel(frame, QStringLiteral("Label5"), QStringLiteral("输入电话区号查询："), QRect(180, 1140, 1950, 300));
-    text7_ = MakeInputBox(frame, QStringLiteral("Text7"), QRect(2130, 1050, 2400, 450));
+    areaCodeBox_ = MakeInputBox(frame, QStringLiteral("Text7"), QRect(2130, 1050, 2400, 450));
     MakeLabel(frame, QStringLiteral("Label1"), QStringLiteral("输入邮政编码查询："), QRect(4950, 1140, 1950, 300));
-    text1_ = MakeInputBox(frame, QStringLiteral("Text1"), QRect(6900, 1050, 2400, 450));
-    list11_ = MakeResultList(frame, QStringLiteral("List11"), QRect(180, 1710, 9150, 6150));
+    postalCodeBox_ = MakeInputBox(frame, QStringLiteral("Text1"), QRect(6900, 1050, 2400, 450));
+    recordList_ = MakeResultList(frame, QStringLiteral("List11"), QRect(180, 1710, 9150, 6150));
 
     MakeHelpText(this,
                  QStringLiteral("    各地邮政编码和电话号码区号查询，输入知道的条件（部分或全部）即可查询各地的邮政编码和电话号码区号。"),
@@ -39,15 +39,16 @@ PostalScreen::PostalScreen(QWidget* owner) : SubScreen(owner) {
     back->setGeometry(TwipsRect(10560, 7080, 1200, 1080));
     connect(back, &PictureWidget::clicked, this, &SubScreen::returnToMenu);
 
-    connect(text3_, &QLineEdit::textChanged, this, [this] { searchFromBox(text3_, FindPostalByField); });
-    connect(text7_, &QLineEdit::textChanged, this, [this] { searchFromBox(text7_, FindPostalByAreaCode); });
-    connect(text1_, &QLineEdit::textChanged, this, [this] { searchFromBox(text1_, FindPostalByField); });
-    connect(combo1_, &QComboBox::textActivated, this, &PostalScreen::findByProvince);
+    connect(countyBox_, &QLineEdit::textChanged, this, [this] { searchFromBox(countyBox_, FindPostalByField); });
+    connect(areaCodeBox_, &QLineEdit::textChanged, this, [this] { searchFromBox(areaCodeBox_, FindPostalByAreaCode); });
+    connect(postalCodeBox_, &QLineEdit::textChanged, this,
+            [this] { searchFromBox(postalCodeBox_, FindPostalByField); });
+    connect(provinceList_, &QComboBox::textActivated, this, &PostalScreen::onProvinceChosen);
 }
 
 void PostalScreen::activate() {
-    text3_->clear();
-    text3_->setFocus();
+    countyBox_->clear();
+    countyBox_->setFocus();
     postal_ = LoadPostalTable();
 }
 
@@ -57,12 +58,12 @@ void PostalScreen::searchFromBox(QLineEdit* box, Finder find) {
         box->clear();
         return;
     }
-    ShowRows(list11_, find(postal_, text));
+    ShowRows(recordList_, find(postal_, text));
 }
 
-void PostalScreen::findByProvince(const QString& item) {
+void PostalScreen::onProvinceChosen(const QString& item) {
     if (!IsBlankInput(item))
-        ShowRows(list11_, FindPostalByField(postal_, item));
+        ShowRows(recordList_, FindPostalByField(postal_, item));
 }
 
 SubScreen* CreatePostalScreen(QWidget* owner) { return new PostalScreen(owner); }

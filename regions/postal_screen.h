@@ -25,15 +25,15 @@ private:
 
     // A search from an input box; a single space is wiped and finds nothing.
     void searchFromBox(QLineEdit* box, Finder find);
-    void findByProvince(const QString& item);   // Combo1 click
+    void onProvinceChosen(const QString& item);
 
     PostalTable postal_;
 
-    QLineEdit* text3_;      // county name
-    QComboBox* combo1_;     // province list
-    QLineEdit* text7_;      // area code
-    QLineEdit* text1_;      // postal code
-    QListView* list11_;   // results
+    QLineEdit* countyBox_;
+    QComboBox* provinceList_;
+    QLineEdit* areaCodeBox_;
+    QLineEdit* postalCodeBox_;
+    QListView* recordList_;   // the records found
 };
 
 }  // namespace velundo

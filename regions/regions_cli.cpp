@@ -2,6 +2,7 @@
 #include "cli/cli_registry.h"
 #include "regions/id_generator.h"
 #include "regions/identity_number.h"
+#include "regions/identity_texts.h"
 #include "regions/postal_table.h"
 #include "regions/region_table.h"
 
@@ -37,7 +38,8 @@ int CheckCommand(const QStringList& args) {
     if (args.size() != 1 || IsBlankInput(args[0]))
         return UsageError(QStringLiteral("id-check needs one identity number"));
     const IdCheck check = CheckIdNumber(args[0]);
-    QStringList shown = {check.lengthNote, check.verdict, check.birthDate, check.sex};
+    const IdCheckTexts texts = ShownIdCheck(check);
+    QStringList shown = {texts.lengthNote, texts.verdict, texts.birthDate, texts.sex};
     if (check.valid())
         shown.append(IdAddressLine(LoadRegionTable(), args[0]));
     shown.removeAll(QString());
@@ -50,11 +52,12 @@ int UpgradeCommand(const QStringList& args) {
     if (args.size() != 1)
         return UsageError(QStringLiteral("id-upgrade needs one 15-digit identity number"));
     const IdUpgrade upgrade = UpgradeIdNumber(args[0]);
-    QStringList shown = {upgrade.lengthNote, upgrade.result};
+    const IdUpgradeTexts texts = ShownIdUpgrade(upgrade);
+    QStringList shown = {texts.lengthNote, texts.result};
     shown.removeAll(QString());
     if (!shown.isEmpty())
         PrintText(Lines(shown));
-    return upgrade.result.startsWith(QStringLiteral("该号的18位号为：")) ? 0 : 1;
+    return upgrade.verdict == IdVerdict::Valid ? 0 : 1;
 }
 
 int GenerateCommand(const QStringList& args) {
@@ -68,9 +71,9 @@ int GenerateCommand(const QStringList& args) {
         return UsageError(QStringLiteral("at most %1 numbers for %2: the sequence number has three digits")
                               .arg(LargestIdBatch(args[4])).arg(args[4]));
     const IdBatch batch = GenerateIdNumbers(args[0], args[1], args[2], args[3], args[4], isNumber ? count : 0);
-    if (!batch.refusal.isEmpty())
-        return Failure(batch.refusal);
-    PrintText(batch.output);
+    if (batch.refusal != IdBatchRefusal::None)
+        return Failure(IdBatchRefusalText(batch.refusal));
+    PrintText(ShownIdBatch(batch));
     return 0;
 }
 

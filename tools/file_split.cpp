@@ -56,13 +56,13 @@ bool WriteAll(QFile& file, const char* data, qint64 length) {
     return true;
 }
 
-SplitOutcome Refusal(SplitOutcome::Icon icon, const QString& title, const QString& message) {
-    return {SplitOutcome::Result::Refused, icon, title, message, {}};
-}
-
-SplitOutcome Failure(const QString& message) {
-    return {SplitOutcome::Result::Failed, SplitOutcome::Icon::Critical, QStringLiteral("Velundo"), message, {}};
-}
+// What stopped the writer: nothing when `problem` is None.
+struct WriteProblem {
+    SplitProblem problem = SplitProblem::None;
+    QString fileName;
+    QString reason;   // as the system words it
+    explicit operator bool() const { return problem != SplitProblem::None; }
+};
 
 // Where a split writes: its pieces and merge file first go under temporary
 // names; only once all are written do they take their own names, in place of
@@ -80,59 +80,57 @@ public:
     }
 
     // Copies the source into the pieces of `plan` and writes `mergeBytes` into
-    // the merge file, all under temporary names. Returns what went wrong, or
-    // an empty text.
-    QString write(const SplitPlan& plan, const QByteArray& mergeBytes) {
+    // the merge file, all under temporary names. Returns what went wrong.
+    WriteProblem write(const SplitPlan& plan, const QByteArray& mergeBytes) {
         QFile source(folder_ + sourceName_);
         if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            return QStringLiteral("无法读取源文件%1：%2").arg(sourceName_, source.errorString());
+            return {SplitProblem::CannotOpenSource, sourceName_, source.errorString()};
         const qint64 total = (plan.count - 1) * plan.pieceLength + plan.lastLength;
         std::vector<char> buffer(size_t(std::min(kCopyBlock, plan.pieceLength)));
         qint64 copied = 0;
         for (qint64 k = 1; k <= plan.count; ++k) {
             const QString name = PieceName(sourceName_, k);
             QFile piece;
-            if (QString problem = create(name, piece); !problem.isEmpty())
+            if (WriteProblem problem = create(name, piece))
                 return problem;
             for (qint64 left = k == plan.count ? plan.lastLength : plan.pieceLength; left > 0;) {
                 qint64 got = -1;
-                if (kernelCopy_) {
-                    got = KernelCopy(source, piece, std::min(left, kKernelCopyBlock));
-                    if (got < 0 && !kernelCopy_)
+                if (kernelCanCopy_) {
+                    got = kernelCopy(source, piece, std::min(left, kKernelCopyBlock));
+                    if (got < 0 && !kernelCanCopy_)
                         continue;   // the kernel cannot copy between these files: read and write instead
                     if (got < 0)
-                        return QStringLiteral("写入文件%1时出错：%2").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+                        return {SplitProblem::WriteFailed, name, QString::fromLocal8Bit(std::strerror(errno))};
                 } else {
                     got = source.read(buffer.data(), std::min(left, qint64(buffer.size())));
                     if (got < 0)
-                        return QStringLiteral("读取源文件%1时出错：%2").arg(sourceName_, source.errorString());
+                        return {SplitProblem::ReadFailed, sourceName_, source.errorString()};
                     if (got > 0 && !WriteAll(piece, buffer.data(), got))
-                        return QStringLiteral("写入文件%1时出错：%2").arg(name, piece.errorString());
+                        return {SplitProblem::WriteFailed, name, piece.errorString()};
                 }
                 if (got == 0)
-                    return QStringLiteral("源文件%1在分割时变短了。").arg(sourceName_);
+                    return {SplitProblem::SourceShrank, sourceName_, {}};
                 left -= got;
                 copied += got;
                 if (SplitInterruptGuard::interrupted() || (progress_ && !progress_(copied, total)))
-                    return QStringLiteral("分割已取消。");
+                    return {SplitProblem::Cancelled, {}, {}};
             }
-            if (QString problem = close(name, piece); !problem.isEmpty())
+            if (WriteProblem problem = close(name, piece))
                 return problem;
         }
         const QString mergeName = sourceName_ + QStringLiteral(".bat");
         QFile merge;
-        if (QString problem = create(mergeName, merge); !problem.isEmpty())
+        if (WriteProblem problem = create(mergeName, merge))
             return problem;
         if (!WriteAll(merge, mergeBytes.constData(), mergeBytes.size()))
-            return QStringLiteral("写入文件%1时出错：%2").arg(mergeName, merge.errorString());
+            return {SplitProblem::WriteFailed, mergeName, merge.errorString()};
         return close(mergeName, merge);
     }
 
     // Gives the written files their own names in place of `earlier` (names
     // in the folder). Either all of them take their place and the earlier
-    // files are gone, or nothing changes. Returns what went wrong, or an
-    // empty text.
-    QString commit(const QStringList& earlier) {
+    // files are gone, or nothing changes. Returns what went wrong.
+    WriteProblem commit(const QStringList& earlier) {
         // Earlier files step aside first, so that they can come back.
         std::vector<std::pair<fs::path, fs::path>> setAside;
         const auto putBack = [&] {
@@ -148,7 +146,7 @@ public:
             fs::rename(original, aside, error);
             if (error) {
                 putBack();
-                return QStringLiteral("无法替换上次分割留下的文件%1：%2").arg(name, QString::fromStdString(error.message()));
+                return {SplitProblem::CannotReplace, name, QString::fromStdString(error.message())};
             }
             setAside.emplace_back(original, aside);
         }
@@ -162,7 +160,7 @@ public:
                                FileSystemPath(temporary_[qsizetype(placed)]), ignored);
                 }
                 putBack();
-                return QStringLiteral("无法把文件改名为%1：%2").arg(finalNames_[i], QString::fromStdString(error.message()));
+                return {SplitProblem::CannotRename, finalNames_[i], QString::fromStdString(error.message())};
             }
         }
         temporary_.clear();
@@ -178,15 +176,15 @@ private:
     // within the kernel (copy_file_range), without passing them through this
     // program. Returns the bytes copied, 0 at the end of the source, or -1 with
     // errno set; when the kernel or file system cannot copy so, switches to
-    // reading and writing for good (kernelCopy_ false), both files at the
+    // reading and writing for good (kernelCanCopy_ false), both files at the
     // positions reached.
-    qint64 KernelCopy(QFile& source, QFile& piece, qint64 length) {
+    qint64 kernelCopy(QFile& source, QFile& piece, qint64 length) {
 #ifdef Q_OS_LINUX
         const ssize_t copied = ::copy_file_range(source.handle(), nullptr, piece.handle(), nullptr, size_t(length), 0);
         if (copied >= 0)
             return copied;
         if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF) {
-            kernelCopy_ = false;
+            kernelCanCopy_ = false;
             source.seek(::lseek(source.handle(), 0, SEEK_CUR));
             piece.seek(::lseek(piece.handle(), 0, SEEK_CUR));
         }
@@ -195,7 +193,7 @@ private:
         Q_UNUSED(source);
         Q_UNUSED(piece);
         Q_UNUSED(length);
-        kernelCopy_ = false;
+        kernelCanCopy_ = false;
         return -1;
 #endif
     }
@@ -211,24 +209,24 @@ private:
     }
 
     // Creates a new file under a temporary name, to become `name`.
-    QString create(const QString& name, QFile& file) {
+    WriteProblem create(const QString& name, QFile& file) {
         for (;;) {
             file.setFileName(freeName(QStringLiteral("new")));
             if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
                 break;
             if (QFileInfo::exists(file.fileName()))
                 continue;   // taken between the look and the open
-            return QStringLiteral("无法建立文件%1：%2").arg(name, file.errorString());
+            return {SplitProblem::CannotCreate, name, file.errorString()};
         }
         temporary_.push_back(file.fileName());
         finalNames_.push_back(name);
         return {};
     }
 
-    static QString close(const QString& name, QFile& file) {
+    static WriteProblem close(const QString& name, QFile& file) {
         file.close();
         if (file.error() != QFileDevice::NoError)
-            return QStringLiteral("写入文件%1时出错：%2").arg(name, file.errorString());
+            return {SplitProblem::WriteFailed, name, file.errorString()};
         return {};
     }
 
@@ -238,57 +236,53 @@ private:
     QString token_;
     int serial_ = 0;
 #ifdef Q_OS_LINUX
-    bool kernelCopy_ = true;
+    bool kernelCanCopy_ = true;
 #else
-    bool kernelCopy_ = false;
+    bool kernelCanCopy_ = false;
 #endif
     QStringList temporary_;              // written files, under their temporary names
     std::vector<QString> finalNames_;    // the name each of them takes
 };
 
-SplitOutcome Split(const QString& sourcePath, SplitMode mode, int number, const QString& numberText,
-                   const SplitProgress& progress) {
+SplitOutcome Split(const QString& sourcePath, SplitMode mode, int number, const SplitProgress& progress) {
+    SplitOutcome outcome;
+    outcome.mode = mode;
+    outcome.number = number;
+    outcome.sourcePath = sourcePath;
+    const auto refused = [&outcome](SplitRefusal refusal) {
+        outcome.result = SplitOutcome::Result::Refused;
+        outcome.refusal = refusal;
+        return outcome;
+    };
     const QFileInfo info(sourcePath);
-    if (info.isDir()) {
-        return Refusal(SplitOutcome::Icon::Information, QStringLiteral("Velundo"),
-                       QStringLiteral("%1是文件夹，不是文件。").arg(sourcePath));
-    }
-    if (sourcePath.isEmpty() || !info.isFile()) {
-        return Refusal(SplitOutcome::Icon::Information, QStringLiteral("Velundo"),
-                       QStringLiteral("找不到需要分割的文件：%1").arg(sourcePath));
-    }
-    if (number < 1 || number > kLargestPieceNumber) {
-        return Refusal(SplitOutcome::Icon::Information, QStringLiteral("Velundo"),
-                       mode == SplitMode::BySize
-                           ? QStringLiteral("每一份的大小必须是1到%1之间的整数（单位K）。").arg(kLargestPieceNumber)
-                           : QStringLiteral("份数必须是1到%1之间的整数。").arg(kLargestPieceNumber));
-    }
-    const qint64 length = info.size();
-    const qint64 kb = length / 1024;
-    if (kb < kSmallestSplitKb) {
-        return Refusal(SplitOutcome::Icon::Question, QStringLiteral("指定的文件小于100KB"),
-                       QStringLiteral("文件这么小根本就用不着分割！"));
-    }
+    if (info.isDir())
+        return refused(SplitRefusal::SourceIsFolder);
+    if (sourcePath.isEmpty() || !info.isFile())
+        return refused(SplitRefusal::SourceMissing);
+    if (number < 1 || number > kLargestPieceNumber)
+        return refused(SplitRefusal::NumberOutOfRange);
+    outcome.sourceLength = info.size();
+    outcome.sourceKb = outcome.sourceLength / 1024;
+    if (outcome.sourceKb < kSmallestSplitKb)
+        return refused(SplitRefusal::SourceTooSmall);
     SplitPlan plan;
     if (mode == SplitMode::BySize) {
-        if (kb < number) {
-            return Refusal(SplitOutcome::Icon::Question, QStringLiteral("指定的文件大小小于切分块的大小"),
-                           QStringLiteral("文件总长度%1KB\r分割后每一块大小就要%2KB\r你叫我怎么够分！")
-                               .arg(kb)
-                               .arg(numberText.isNull() ? QString::number(number) : numberText));
-        }
-        plan = PlanBySize(length, number);
+        if (outcome.sourceKb < number)
+            return refused(SplitRefusal::PieceLargerThanSource);
+        plan = PlanBySize(outcome.sourceLength, number);
     } else {
-        if (number > length) {
-            return Refusal(SplitOutcome::Icon::Information, QStringLiteral("Velundo"),
-                           QStringLiteral("文件只有%1字节，分不成%2份。").arg(length).arg(number));
-        }
-        plan = PlanByCount(length, number);
+        if (number > outcome.sourceLength)
+            return refused(SplitRefusal::MorePiecesThanBytes);
+        plan = PlanByCount(outcome.sourceLength, number);
     }
 
     const QString sourceName = StripPath(sourcePath);
-    if (const QString problem = MergeFileNameProblem(sourceName); !problem.isEmpty())
-        return Refusal(SplitOutcome::Icon::Information, QStringLiteral("Velundo"), problem);
+    outcome.sourceName = sourceName;
+    switch (MergeFileNameProblem(sourceName)) {
+    case MergeNameProblem::None: break;
+    case MergeNameProblem::NotAWindowsName: return refused(SplitRefusal::NameNotForWindows);
+    case MergeNameProblem::OutsideGbk: return refused(SplitRefusal::NameOutsideGbk);
+    }
     const QByteArray mergeBytes = *EncodeGbk(MergeFileText(sourceName, plan.count));
     const QString folder = sourcePath.left(sourcePath.size() - sourceName.size());
 
@@ -302,28 +296,30 @@ SplitOutcome Split(const QString& sourcePath, SplitMode mode, int number, const 
         outputNames.push_back(PieceName(sourceName, k));
     outputNames.push_back(sourceName + QStringLiteral(".bat"));
     if (const QString taken = FirstTakenName(folder, outputNames, replaceable); !taken.isEmpty()) {
-        return Refusal(SplitOutcome::Icon::Information, QStringLiteral("Velundo"),
-                       QStringLiteral("文件夹中已有%1，它不是上次分割%2留下的文件。为了不覆盖它，"
-                                      "这次没有分割。请先把它移走或改名。")
-                           .arg(taken, sourceName));
+        outcome.fileName = taken;
+        return refused(SplitRefusal::NameTaken);
     }
 
-    const QString keptNote = replaceable.isEmpty() ? QString()
-                                                   : QStringLiteral("上次分割留下的文件保持原样。");
-    const auto failed = [&](const QString& problem) {
-        return Failure(QStringLiteral("分割没有完成。\n%1\n这一次写出的文件都已删除。%2").arg(problem, keptNote));
+    const auto failed = [&](const WriteProblem& problem) {
+        outcome.result = SplitOutcome::Result::Failed;
+        outcome.problem = problem.problem;
+        outcome.fileName = problem.fileName;
+        outcome.systemReason = problem.reason;
+        outcome.earlierKept = !replaceable.isEmpty();
+        return outcome;
     };
     const SplitInterruptGuard interruptGuard;
     SplitWriter writer(folder, sourceName, progress);
-    if (const QString problem = writer.write(plan, mergeBytes); !problem.isEmpty())
+    if (const WriteProblem problem = writer.write(plan, mergeBytes))
         return failed(problem);
     if (SplitInterruptGuard::interrupted())
-        return failed(QStringLiteral("分割已取消。"));
+        return failed({SplitProblem::Cancelled, {}, {}});
     // The new files take their names; the earlier set goes, pieces beyond the new count too.
-    if (const QString problem = writer.commit(replaceable); !problem.isEmpty())
+    if (const WriteProblem problem = writer.commit(replaceable))
         return failed(problem);
-    return {SplitOutcome::Result::Done, SplitOutcome::Icon::None, QStringLiteral("Velundo"),
-            QStringLiteral("分割完毕！"), SplitReport(sourceName, mode, number, plan)};
+    outcome.result = SplitOutcome::Result::Done;
+    outcome.plan = plan;
+    return outcome;
 }
 
 }  // namespace
@@ -347,13 +343,12 @@ bool FileExists(const QString& path) {
     return info.isFile() && !info.isHidden();
 }
 
-SplitOutcome SplitBySize(const QString& sourcePath, int pieceKb, const QString& pieceKbText,
-                         const SplitProgress& progress) {
-    return Split(sourcePath, SplitMode::BySize, pieceKb, pieceKbText, progress);
+SplitOutcome SplitBySize(const QString& sourcePath, int pieceKb, const SplitProgress& progress) {
+    return Split(sourcePath, SplitMode::BySize, pieceKb, progress);
 }
 
 SplitOutcome SplitByCount(const QString& sourcePath, int count, const SplitProgress& progress) {
-    return Split(sourcePath, SplitMode::ByCount, count, {}, progress);
+    return Split(sourcePath, SplitMode::ByCount, count, progress);
 }
 
 }  // namespace velundo

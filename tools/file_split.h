@@ -19,17 +19,52 @@ QString JoinSourcePath(const QString& folder, const QString& fileName);
 // Whether `path` names an ordinary file: a file, not a folder, not hidden.
 bool FileExists(const QString& path);
 
-// What a split ends with: done (`report` holds the split report, `message` the
-// closing "分割完毕！"), refused before anything was touched, or failed (the
-// files this run wrote are removed again).
+// Why a split was refused before anything was touched.
+enum class SplitRefusal {
+    None,
+    SourceIsFolder,
+    SourceMissing,
+    NumberOutOfRange,        // a piece size or count outside 1 … kLargestPieceNumber
+    SourceTooSmall,          // under 100 KB
+    PieceLargerThanSource,   // in whole KB
+    MorePiecesThanBytes,
+    NameNotForWindows,       // the merge file could not name the source
+    NameOutsideGbk,
+    NameTaken,               // a file the split would write is there, not from an earlier split
+};
+
+// What stopped a split that had begun writing.
+enum class SplitProblem {
+    None,
+    CannotOpenSource,
+    ReadFailed,         // reading the source
+    WriteFailed,
+    SourceShrank,       // the source got shorter while it was copied
+    Cancelled,          // by the progress callback or a signal
+    CannotCreate,
+    CannotReplace,      // could not move an earlier split's file aside
+    CannotRename,       // could not give a written file its own name
+};
+
+// What a split ends with: done (the pieces of `plan` and the merge file are
+// written), refused before anything was touched, or failed (the files this
+// run wrote are removed again, an earlier split's files are back as they
+// were). The fields after `result` say what the words about it need.
 struct SplitOutcome {
     enum class Result { Done, Refused, Failed };
-    enum class Icon { None, Information, Question, Critical };
     Result result = Result::Refused;
-    Icon icon = Icon::None;
-    QString title;
-    QString message;
-    QString report;
+    SplitRefusal refusal = SplitRefusal::None;
+    SplitProblem problem = SplitProblem::None;
+    SplitMode mode = SplitMode::BySize;
+    int number = 0;            // the piece size in KB or the count asked for
+    QString sourcePath;        // as given
+    QString sourceName;        // its file name
+    qint64 sourceKb = 0;       // its length in whole KB
+    qint64 sourceLength = 0;   // in bytes
+    SplitPlan plan;            // done: the pieces written
+    QString fileName;          // the file a refusal (NameTaken) or a problem is about
+    QString systemReason;      // a problem's cause as the system words it
+    bool earlierKept = false;  // failed over an earlier split, whose files stay as they were
 };
 
 // Told how many of the source's bytes are copied so far; returning false
@@ -37,10 +72,8 @@ struct SplitOutcome {
 using SplitProgress = std::function<bool(qint64 copied, qint64 total)>;
 
 // Splits the file at `sourcePath` into pieces of `pieceKb` KB (1 to
-// kLargestPieceNumber). `pieceKbText` is the size as the user typed it, quoted
-// in the refusal of a piece larger than the source.
-SplitOutcome SplitBySize(const QString& sourcePath, int pieceKb, const QString& pieceKbText = {},
-                         const SplitProgress& progress = {});
+// kLargestPieceNumber).
+SplitOutcome SplitBySize(const QString& sourcePath, int pieceKb, const SplitProgress& progress = {});
 
 // Splits the file at `sourcePath` into `count` pieces (1 to
 // kLargestPieceNumber, at most one per byte).

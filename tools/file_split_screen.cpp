@@ -6,6 +6,7 @@
 #include "shell/twips.h"
 #include "texts/text_rules.h"
 #include "tools/file_split.h"
+#include "tools/split_messages.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -47,6 +48,19 @@ QStringList DriveRoots() {
     return roots;
 }
 
+QMessageBox::Icon OutcomeIcon(const SplitOutcome& outcome) {
+    switch (outcome.result) {
+    case SplitOutcome::Result::Done: return QMessageBox::NoIcon;
+    case SplitOutcome::Result::Failed: return QMessageBox::Critical;
+    case SplitOutcome::Result::Refused: break;
+    }
+    // A file too small to split, or smaller than one piece: a question, as
+    // the user may have meant another file or size.
+    const bool doubtful = outcome.refusal == SplitRefusal::SourceTooSmall
+                          || outcome.refusal == SplitRefusal::PieceLargerThanSource;
+    return doubtful ? QMessageBox::Question : QMessageBox::Information;
+}
+
 // 文件分割: choose a file, then cut it into pieces of a size or into a number
 // of pieces, with a merge file beside them.
 class FileSplitScreen : public SubScreen {
@@ -63,27 +77,27 @@ private:
                              const QString& text, int top, const QString& unit, const QString& labelName,
                              const QString& unitName, const QString& caption);
 
-    void showDrive(const QString& root);        // Drive2 change
-    void driveChosen(int row);
-    void showFolder(const QString& folder);     // Dir2 change
+    void showDrive(const QString& root);
+    void onDriveChosen(int row);
+    void showFolder(const QString& folder);
     void listFiles();
-    void fileClicked(const QModelIndex& index); // File2 click
+    void showFileSize(const QModelIndex& index);
     QString chosenFileName() const;
-    void split();                               // Command3 click
+    void onSplitClicked();
     void say(QMessageBox::Icon icon, const QString& title, const QString& text);
 
-    QComboBox* drive_ = nullptr;            // Drive2
-    QTreeView* folders_ = nullptr;          // Dir2
-    QListView* files_ = nullptr;            // File2
+    QComboBox* drive_ = nullptr;
+    QTreeView* folders_ = nullptr;
+    QListView* files_ = nullptr;
     QFileSystemModel* folderModel_ = nullptr;
     QStringListModel* fileNames_ = nullptr;
     QFileSystemWatcher* folderWatcher_ = nullptr;
-    QLabel* size_ = nullptr;                // Label24
-    QRadioButton* bySize_ = nullptr;        // Option3
-    QRadioButton* byCount_ = nullptr;       // Option2
-    QComboBox* pieceSize_ = nullptr;        // Combo3
-    QComboBox* pieceCount_ = nullptr;       // Combo2
-    QPlainTextEdit* report_ = nullptr;      // Text8
+    QLabel* fileSize_ = nullptr;
+    QRadioButton* bySize_ = nullptr;
+    QRadioButton* byCount_ = nullptr;
+    QComboBox* pieceSize_ = nullptr;
+    QComboBox* pieceCount_ = nullptr;
+    QPlainTextEdit* report_ = nullptr;
     QTimer* relistTimer_ = nullptr;
     bool splitting_ = false;
     QString currentDrive_;
@@ -116,7 +130,7 @@ void FileSplitScreen::buildChoosers() {
     drive_->setObjectName(QStringLiteral("Drive2"));
     drive_->setGeometry(TwipsRect(180, 720, 5040, 360));
     drive_->addItems(DriveRoots());
-    connect(drive_, &QComboBox::activated, this, &FileSplitScreen::driveChosen);
+    connect(drive_, &QComboBox::activated, this, &FileSplitScreen::onDriveChosen);
 
     folderModel_ = new QFileSystemModel(this);
     folderModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
@@ -148,7 +162,7 @@ void FileSplitScreen::buildChoosers() {
     files_->setGeometry(TwipsRect(180, 3900, 5040, 2640));
     files_->setModel(fileNames_);
     files_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(files_, &QListView::clicked, this, &FileSplitScreen::fileClicked);
+    connect(files_, &QListView::clicked, this, &FileSplitScreen::showFileSize);
     // A burst of changes from outside (or a split's own files) is read once
     // it has settled; a split lists the folder itself when it ends.
     folderWatcher_ = new QFileSystemWatcher(this);
@@ -165,10 +179,10 @@ void FileSplitScreen::buildChoosers() {
     sizeCaption->setObjectName(QStringLiteral("Label23"));
     sizeCaption->setGeometry(TwipsRect(180, 6660, 1500, 360));
     SetTextColour(sizeCaption);
-    size_ = new QLabel(frame);
-    size_->setObjectName(QStringLiteral("Label24"));
-    size_->setGeometry(TwipsRect(1680, 6660, 3000, 360));
-    SetTextColour(size_);
+    fileSize_ = new QLabel(frame);
+    fileSize_->setObjectName(QStringLiteral("Label24"));
+    fileSize_->setGeometry(TwipsRect(1680, 6660, 3000, 360));
+    SetTextColour(fileSize_);
 }
 
 void FileSplitScreen::buildSettings() {
@@ -208,7 +222,7 @@ void FileSplitScreen::buildSettings() {
     splitButton->setGeometry(TwipsRect(7800, 3120, 2040, 480));
     splitButton->setFont(HeiTi(12));
     splitButton->setAutoDefault(false);
-    connect(splitButton, &QPushButton::clicked, this, &FileSplitScreen::split);
+    connect(splitButton, &QPushButton::clicked, this, &FileSplitScreen::onSplitClicked);
 
     auto* output = new QGroupBox(QStringLiteral("分割后的输出文件是："), this);
     output->setGeometry(TwipsRect(5880, 3720, 5985, 3000));
@@ -260,7 +274,7 @@ void FileSplitScreen::activate() {
     drive_->setFocus();
 }
 
-void FileSplitScreen::driveChosen(int row) {
+void FileSplitScreen::onDriveChosen(int row) {
     const QString root = drive_->itemText(row);
     if (!QDir(root).isReadable()) {
         say(QMessageBox::Critical, QStringLiteral("错误"), QStringLiteral("驱动器没有准备好"));
@@ -298,18 +312,18 @@ void FileSplitScreen::listFiles() {
     const int row = chosen.isEmpty() ? -1 : int(fileNames_->stringList().indexOf(chosen));
     if (row < 0) {
         files_->setCurrentIndex(QModelIndex());
-        size_->clear();
+        fileSize_->clear();
         return;
     }
     files_->setCurrentIndex(fileNames_->index(row));
-    fileClicked(files_->currentIndex());
+    showFileSize(files_->currentIndex());
 }
 
-void FileSplitScreen::fileClicked(const QModelIndex& index) {
+void FileSplitScreen::showFileSize(const QModelIndex& index) {
     if (!index.isValid())
         return;
     const qint64 length = QFileInfo(JoinSourcePath(currentFolder_, index.data().toString())).size();
-    size_->setText(QString::number(length / 1024 + 1) + QStringLiteral("KB"));
+    fileSize_->setText(QString::number(length / 1024 + 1) + QStringLiteral("KB"));
 }
 
 QString FileSplitScreen::chosenFileName() const {
@@ -319,7 +333,7 @@ QString FileSplitScreen::chosenFileName() const {
     return chosen.data().toString();
 }
 
-void FileSplitScreen::split() {
+void FileSplitScreen::onSplitClicked() {
     const QString chosen = chosenFileName();
     if (chosen.isEmpty()) {
         say(QMessageBox::Information, QStringLiteral("Velundo"),
@@ -355,19 +369,19 @@ void FileSplitScreen::split() {
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     splitting_ = true;
-    const SplitOutcome outcome = bySize ? SplitBySize(source, *number, list->currentText(), showProgress)
-                                        : SplitByCount(source, *number, showProgress);
+    const SplitOutcome outcome =
+        bySize ? SplitBySize(source, *number, showProgress) : SplitByCount(source, *number, showProgress);
     splitting_ = false;
     relistTimer_->stop();
     QApplication::restoreOverrideCursor();
     progress.reset();
 
     if (outcome.result == SplitOutcome::Result::Done)
-        report_->setPlainText(ToLineFeeds(ShownReport(outcome.report)));
+        report_->setPlainText(ToLineFeeds(ShownReport(SplitOutcomeReport(outcome))));
     listFiles();
-    static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Information,
-                                                   QMessageBox::Question, QMessageBox::Critical};
-    say(kIcons[int(outcome.icon)], outcome.title, outcome.message);
+    const SplitMessage message = SplitOutcomeMessage(outcome, list->currentText());
+    say(OutcomeIcon(outcome), message.heading.isEmpty() ? QStringLiteral("Velundo") : message.heading,
+        message.lines.join(u'\n'));
 }
 
 void FileSplitScreen::say(QMessageBox::Icon icon, const QString& title, const QString& text) {

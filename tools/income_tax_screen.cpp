@@ -78,13 +78,13 @@ private:
     // Says why there is nothing to compute and puts the focus on `box`.
     void refuse(QLineEdit* box, const QString& text);
 
-    QComboBox* lawChoice_ = nullptr;      // Combo1
-    QLineEdit* income_ = nullptr;         // Text1
-    QLineEdit* threshold_ = nullptr;      // Text2, the 2006 law
-    QLineEdit* insurance_ = nullptr;      // Text3, the 2011 and 2019 laws
-    QLineEdit* deductions_ = nullptr;     // Text4, the 2019 law
-    QLineEdit* bonus_ = nullptr;          // Text5, the 2019 law
-    QPlainTextEdit* results_ = nullptr;   // Text6, the 2019 law
+    QComboBox* lawChoice_ = nullptr;
+    QLineEdit* income_ = nullptr;
+    QLineEdit* threshold_ = nullptr;      // the 2006 law
+    QLineEdit* insurance_ = nullptr;      // the 2011 and 2019 laws
+    QLineEdit* deductions_ = nullptr;     // the 2019 law
+    QLineEdit* bonus_ = nullptr;          // the 2019 law
+    QPlainTextEdit* results_ = nullptr;   // the 2019 law
     std::vector<QWidget*> rows2006_, rows2011_, rows2019_;
 };
 

@@ -50,7 +50,7 @@ public:
     explicit PeriodicTableScreen(QWidget* owner);
 
 protected:
-    void activate() override { boxes_[0]->setFocus(); }
+    void activate() override { factBoxes_[0]->setFocus(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -58,7 +58,8 @@ private:
     void addFactBox(int number, const QString& caption, int left, int top);
     void showElement(const QString& caption);
 
-    std::array<QLineEdit*, 8> boxes_{};   // Text1 … Text8
+    // The fact boxes at their number − 1 (see addFactBox), in the order showElement fills.
+    std::array<QLineEdit*, 8> factBoxes_{};
 };
 
 PeriodicTableScreen::PeriodicTableScreen(QWidget* owner) : SubScreen(owner) {
@@ -129,7 +130,7 @@ void PeriodicTableScreen::addFactBox(int number, const QString& caption, int lef
     box->setFont(SongTi(11));
     SetTextColour(box);
     box->setGeometry(TwipsRect(left + 1860, top, 3000, 360));
-    boxes_[size_t(number - 1)] = box;
+    factBoxes_[size_t(number - 1)] = box;
 }
 
 bool PeriodicTableScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -148,8 +149,8 @@ void PeriodicTableScreen::showElement(const QString& caption) {
     const std::array<const QString*, 8> shown{
         &fields.englishName, &fields.chineseName,        &fields.atomicNumber, &fields.atomicMass,
         &fields.shells,      &fields.outerConfiguration, &fields.meltingPoint, &fields.boilingPoint};
-    for (size_t i = 0; i < boxes_.size(); ++i)
-        boxes_[i]->setText(*shown[i]);
+    for (size_t i = 0; i < factBoxes_.size(); ++i)
+        factBoxes_[i]->setText(*shown[i]);
 }
 
 }  // namespace

@@ -55,22 +55,15 @@ QString PieceName(const QString& sourceName, qint64 k) {
     return sourceName + QStringLiteral(".m") + QString::number(k);
 }
 
-QString MergeFileNameProblem(const QString& sourceName) {
+MergeNameProblem MergeFileNameProblem(const QString& sourceName) {
     static const QString kNotInWindowsNames = QStringLiteral("\\/:*?\"<>|");
     for (QChar c : sourceName) {
-        if (c.unicode() < 0x20 || kNotInWindowsNames.contains(c)) {
-            return QStringLiteral("文件名“%1”中有Windows文件名里不能有的字符"
-                                  "（控制字符或 \\ / : * ? \" < > | ），"
-                                  "自合并文件无法合并它。请先给文件改名再分割。")
-                .arg(sourceName);
-        }
+        if (c.unicode() < 0x20 || kNotInWindowsNames.contains(c))
+            return MergeNameProblem::NotAWindowsName;
     }
-    if (!EncodeGbk(sourceName)) {
-        return QStringLiteral("文件名“%1”中有GBK编码以外的字符，自合并文件写不出这个名字。"
-                              "请先给文件改名再分割。")
-            .arg(sourceName);
-    }
-    return {};
+    if (!EncodeGbk(sourceName))
+        return MergeNameProblem::OutsideGbk;
+    return MergeNameProblem::None;
 }
 
 QStringList MergeLines(const QString& sourceName, qint64 pieceCount) {

@@ -40,9 +40,10 @@ std::optional<int> ParsePieceNumber(const QString& text);
 QString PieceName(const QString& sourceName, qint64 k);
 
 // What stops `sourceName` from being written into the merge file: characters
-// that no Windows file name may hold, or characters outside GBK. Empty when
-// the name can be written.
-QString MergeFileNameProblem(const QString& sourceName);
+// that no Windows file name may hold (control characters or \ / : * ? " < > |),
+// or characters outside GBK.
+enum class MergeNameProblem { None, NotAWindowsName, OutsideGbk };
+MergeNameProblem MergeFileNameProblem(const QString& sourceName);
 
 // The longest line the merge file holds: the command interpreter reads
 // lines of up to 8,191 characters.

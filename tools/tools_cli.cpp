@@ -3,6 +3,7 @@
 #include "tools/file_split.h"
 #include "tools/income_tax.h"
 #include "tools/periodic_table.h"
+#include "tools/split_messages.h"
 
 namespace velundo::cli {
 
@@ -90,16 +91,16 @@ int Split(const QStringList& args) {
     if (!number)
         return UsageError(QStringLiteral("the piece size or count is a whole number from 1 to %1")
                               .arg(kLargestPieceNumber));
-    const SplitOutcome outcome =
-        bySize ? SplitBySize(args[2], *number, args[1]) : SplitByCount(args[2], *number);
+    const SplitOutcome outcome = bySize ? SplitBySize(args[2], *number) : SplitByCount(args[2], *number);
     if (outcome.result != SplitOutcome::Result::Done) {
-        // A refusal's title may hold what the message leaves out ("指定的文件小于100KB").
-        QString message = QString(outcome.message).replace(u'\r', u' ').replace(u'\n', u' ');
-        if (outcome.title != QStringLiteral("Velundo"))
-            message = outcome.title + QStringLiteral("：") + message;
-        return Failure(message);
+        // On one line, even when a file name holds a line break.
+        const SplitMessage message = SplitOutcomeMessage(outcome, args[1]);
+        QString text = message.lines.join(u' ').replace(u'\r', u' ').replace(u'\n', u' ');
+        if (!message.heading.isEmpty())
+            text = message.heading + QStringLiteral("：") + text;
+        return Failure(text);
     }
-    PrintText(outcome.report);
+    PrintText(SplitOutcomeReport(outcome));
     return 0;
 }
 

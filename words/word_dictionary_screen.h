@@ -22,9 +22,9 @@ struct WordDictionaryKind {
     WordFinder find;
 };
 
-// 英汉词典 and 汉英词典: every change of the input box (Text5) lists the words
-// found (List9); choosing a listed word shows its line in the entry box
-// (Text6). An input that is empty or one space leaves the list as it is.
+// 英汉词典 and 汉英词典: every change of the search box lists the words found;
+// choosing a listed word shows its line in the entry box. An input that is
+// empty or one space leaves the list as it is.
 class WordDictionaryScreen : public SubScreen {
     Q_OBJECT
 public:
@@ -40,11 +40,11 @@ private:
 
     WordDictionaryKind kind_;
     WordList words_;
-    std::vector<int> listedLines_;   // the line of each List9 row
-    QLineEdit* text5_;
-    QListView* list9_;
-    QStringListModel* listedWords_;   // List9's rows
-    QPlainTextEdit* text6_;
+    std::vector<int> listedLines_;   // the word list line of each listed word
+    QLineEdit* searchBox_;
+    QListView* listedWordsView_;
+    QStringListModel* listedWords_;   // the rows of listedWordsView_
+    QPlainTextEdit* entryBox_;
 };
 
 }  // namespace velundo

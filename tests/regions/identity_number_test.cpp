@@ -12,23 +12,26 @@ const QDate kToday(2030, 6, 15);
 struct CheckCase {
     const char* name;
     const char16_t* input;
-    const char16_t* lengthNote;
-    const char16_t* verdict;
-    const char16_t* birthDate;
-    const char16_t* sex;
+    qsizetype length;
+    IdVerdict verdict;
+    QDate birthDate = {};
+    Sex sex = Sex::Male;
 };
 
 void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
 
 class CheckIdNumberTest : public testing::TestWithParam<CheckCase> {};
 
-TEST_P(CheckIdNumberTest, ShowsTheRightLines) {
+TEST_P(CheckIdNumberTest, GivesTheVerdict) {
     const CheckCase& c = GetParam();
     const IdCheck check = CheckIdNumber(QString::fromUtf16(c.input), kToday);
-    EXPECT_EQ(check.lengthNote, QString::fromUtf16(c.lengthNote));
-    EXPECT_EQ(check.verdict, QString::fromUtf16(c.verdict));
-    EXPECT_EQ(check.birthDate, QString::fromUtf16(c.birthDate));
-    EXPECT_EQ(check.sex, QString::fromUtf16(c.sex));
+    EXPECT_EQ(check.length, c.length);
+    EXPECT_EQ(check.verdict, c.verdict);
+    EXPECT_EQ(check.valid(), c.verdict == IdVerdict::Valid);
+    EXPECT_EQ(check.birthDate, c.birthDate);
+    if (check.valid()) {
+        EXPECT_EQ(check.sex, c.sex);
+    }
 }
 
 // Every number below has the right check character unless it says otherwise,
@@ -36,39 +39,33 @@ TEST_P(CheckIdNumberTest, ShowsTheRightLines) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckIdNumberTest,
     testing::Values(
-        CheckCase{"StandardExample", u"11010519491231002X", u"已输入18位号码", u"号码正确，通过验证",
-                  u"出生日期：1949年12月31日", u"性别：女"},
-        CheckCase{"LowerCaseX", u"11010519491231002x", u"已输入18位号码", u"此身份证号码有误！", u"", u""},
-        CheckCase{"WrongCheckCharacter", u"110105194912310021", u"已输入18位号码", u"此身份证号码有误！", u"", u""},
-        CheckCase{"OddSequenceIsMale", u"110105197501010018", u"已输入18位号码", u"号码正确，通过验证",
-                  u"出生日期：1975年01月01日", u"性别：男"},
-        CheckCase{"Year1899", u"110105189912310023", u"已输入18位号码", u"此身份证号码有误！", u"", u""},
-        CheckCase{"Year1900", u"110105190001010028", u"已输入18位号码", u"号码正确，通过验证",
-                  u"出生日期：1900年01月01日", u"性别：女"},
-        CheckCase{"ThisYear", u"11010520300101001X", u"已输入18位号码", u"号码正确，通过验证",
-                  u"出生日期：2030年01月01日", u"性别：男"},
-        CheckCase{"NextYear", u"110105203101010017", u"已输入18位号码", u"此身份证号码有误！", u"", u""},
-        CheckCase{"Month00", u"110105197500010024", u"已输入18位号码", u"此身份证号码有误！", u"", u""},
-        CheckCase{"Month13", u"110105197513010023", u"已输入18位号码", u"此身份证号码有误！", u"", u""},
-        CheckCase{"Day00", u"110105197501000020", u"已输入18位号码", u"此身份证号码有误！", u"", u""},
-        CheckCase{"Day32", u"110105197501320024", u"已输入18位号码", u"此身份证号码有误！", u"", u""},
-        CheckCase{"February31", u"110105197502310020", u"已输入18位号码", u"此身份证号码有误！", u"", u""},
-        CheckCase{"April31", u"110105197504300029", u"已输入18位号码", u"号码正确，通过验证",
-                  u"出生日期：1975年04月30日", u"性别：女"},
-        CheckCase{"February29In1900", u"110105190002290025", u"已输入18位号码", u"此身份证号码有误！", u"", u""},
-        CheckCase{"February29In2000", u"110105200002290021", u"已输入18位号码", u"号码正确，通过验证",
-                  u"出生日期：2000年02月29日", u"性别：女"},
-        CheckCase{"LetterInTheBody", u"1101051949123100AX", u"已输入18位号码", u"此身份证号码有误！", u"", u""},
-        CheckCase{"FullWidthDigits", u"１１０１０５１９４９１２３１００２X", u"已输入18位号码", u"此身份证号码有误！",
-                  u"", u""},
-        CheckCase{"CharacterOutsideTheBmp", u"𠀀10105194912310021", u"已输入18位号码", u"此身份证号码有误！",
-                  u"", u""},
-        CheckCase{"SeventeenCharacters", u"11010519491231002", u"已输入17位号码", u"", u"", u""},
-        CheckCase{"NineteenCharacters", u"11010519491231002X1", u"已输入19位号码", u"", u"", u""},
-        CheckCase{"OneChineseCharacter", u"京", u"已输入1位号码", u"", u"", u""},
-        CheckCase{"OneSpace", u" ", u"", u"", u"", u""},
-        CheckCase{"TwoSpaces", u"  ", u"已输入2位号码", u"", u"", u""},
-        CheckCase{"Empty", u"", u"", u"", u"", u""}),
+        CheckCase{"StandardExample", u"11010519491231002X", 18, IdVerdict::Valid, QDate(1949, 12, 31),
+                  Sex::Female},
+        CheckCase{"LowerCaseX", u"11010519491231002x", 18, IdVerdict::Wrong},
+        CheckCase{"WrongCheckCharacter", u"110105194912310021", 18, IdVerdict::Wrong},
+        CheckCase{"OddSequenceIsMale", u"110105197501010018", 18, IdVerdict::Valid, QDate(1975, 1, 1), Sex::Male},
+        CheckCase{"Year1899", u"110105189912310023", 18, IdVerdict::Wrong},
+        CheckCase{"Year1900", u"110105190001010028", 18, IdVerdict::Valid, QDate(1900, 1, 1), Sex::Female},
+        CheckCase{"ThisYear", u"11010520300101001X", 18, IdVerdict::Valid, QDate(2030, 1, 1), Sex::Male},
+        CheckCase{"NextYear", u"110105203101010017", 18, IdVerdict::Wrong},
+        CheckCase{"Month00", u"110105197500010024", 18, IdVerdict::Wrong},
+        CheckCase{"Month13", u"110105197513010023", 18, IdVerdict::Wrong},
+        CheckCase{"Day00", u"110105197501000020", 18, IdVerdict::Wrong},
+        CheckCase{"Day32", u"110105197501320024", 18, IdVerdict::Wrong},
+        CheckCase{"February31", u"110105197502310020", 18, IdVerdict::Wrong},
+        CheckCase{"April31", u"110105197504300029", 18, IdVerdict::Valid, QDate(1975, 4, 30), Sex::Female},
+        CheckCase{"February29In1900", u"110105190002290025", 18, IdVerdict::Wrong},
+        CheckCase{"February29In2000", u"110105200002290021", 18, IdVerdict::Valid, QDate(2000, 2, 29),
+                  Sex::Female},
+        CheckCase{"LetterInTheBody", u"1101051949123100AX", 18, IdVerdict::Wrong},
+        CheckCase{"FullWidthDigits", u"１１０１０５１９４９１２３１００２X", 18, IdVerdict::Wrong},
+        CheckCase{"CharacterOutsideTheBmp", u"𠀀10105194912310021", 18, IdVerdict::Wrong},
+        CheckCase{"SeventeenCharacters", u"11010519491231002", 17, IdVerdict::None},
+        CheckCase{"NineteenCharacters", u"11010519491231002X1", 19, IdVerdict::None},
+        CheckCase{"OneChineseCharacter", u"京", 1, IdVerdict::None},
+        CheckCase{"OneSpace", u" ", 0, IdVerdict::None},
+        CheckCase{"TwoSpaces", u"  ", 2, IdVerdict::None},
+        CheckCase{"Empty", u"", 0, IdVerdict::None}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(IdCheckCharacterTest, FollowsTheStandard) {
@@ -81,12 +78,12 @@ TEST(IdCheckCharacterTest, FollowsTheStandard) {
 }
 
 TEST(CompleteIdNumberTest, AddsTheCenturyAndChecks) {
-    EXPECT_EQ(CompleteIdNumber(u"110105491231002"), u"11010519491231002X");
-    EXPECT_EQ(CompleteIdNumber(u"11010519491231002X"), u"11010519491231002X");
-    EXPECT_EQ(CompleteIdNumber(u"11010519491231002x"), kIdRefused);
-    EXPECT_EQ(CompleteIdNumber(u"11010549123100a"), kIdRefused);
-    EXPECT_EQ(CompleteIdNumber(u"1101054912310"), kIdRefused);
-    EXPECT_EQ(CompleteIdNumber(u""), kIdRefused);
+    EXPECT_EQ(CompleteIdNumber(u"110105491231002"), QStringLiteral("11010519491231002X"));
+    EXPECT_EQ(CompleteIdNumber(u"11010519491231002X"), QStringLiteral("11010519491231002X"));
+    EXPECT_EQ(CompleteIdNumber(u"11010519491231002x"), std::nullopt);
+    EXPECT_EQ(CompleteIdNumber(u"11010549123100a"), std::nullopt);
+    EXPECT_EQ(CompleteIdNumber(u"1101054912310"), std::nullopt);
+    EXPECT_EQ(CompleteIdNumber(u""), std::nullopt);
 }
 
 // A birth date runs up to today, not only to this year.
@@ -117,36 +114,38 @@ TEST(CurrentYearTest, ComesFromTheClockUnlessSet) {
 struct UpgradeCase {
     const char* name;
     const char16_t* input;
-    const char16_t* lengthNote;
-    const char16_t* result;
+    qsizetype length;
+    IdVerdict verdict;
+    const char16_t* number = u"";
 };
 
 void PrintTo(const UpgradeCase& c, std::ostream* out) { *out << c.name; }
 
 class UpgradeIdNumberTest : public testing::TestWithParam<UpgradeCase> {};
 
-TEST_P(UpgradeIdNumberTest, ShowsTheRightLines) {
+TEST_P(UpgradeIdNumberTest, GivesTheLongNumber) {
     const UpgradeCase& c = GetParam();
     const IdUpgrade upgrade = UpgradeIdNumber(QString::fromUtf16(c.input));
-    EXPECT_EQ(upgrade.lengthNote, QString::fromUtf16(c.lengthNote));
-    EXPECT_EQ(upgrade.result, QString::fromUtf16(c.result));
+    EXPECT_EQ(upgrade.length, c.length);
+    EXPECT_EQ(upgrade.verdict, c.verdict);
+    EXPECT_EQ(upgrade.number, QString::fromUtf16(c.number));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UpgradeIdNumberTest,
     testing::Values(
-        UpgradeCase{"OldNumber", u"110105491231002", u"已输入15位号码", u"该号的18位号为：11010519491231002X"},
-        UpgradeCase{"Year75", u"420821750101001", u"已输入15位号码", u"该号的18位号为：420821197501010019"},
-        UpgradeCase{"Month13", u"420821751301001", u"已输入15位号码", u"该15位号本身有误"},
-        UpgradeCase{"Month00", u"420821750001001", u"已输入15位号码", u"该15位号本身有误"},
-        UpgradeCase{"Day00", u"420821750100001", u"已输入15位号码", u"该15位号本身有误"},
-        UpgradeCase{"Day32", u"420821750132001", u"已输入15位号码", u"该15位号本身有误"},
-        UpgradeCase{"February30", u"420821750230001", u"已输入15位号码", u"该15位号本身有误"},
-        UpgradeCase{"Letter", u"42082175010100a", u"已输入15位号码", u"该15位号本身有误"},
-        UpgradeCase{"FourteenCharacters", u"42082175010100", u"已输入14位号码", u""},
-        UpgradeCase{"EighteenCharacters", u"11010519491231002X", u"已输入18位号码", u""},
-        UpgradeCase{"OneSpace", u" ", u"", u""},
-        UpgradeCase{"Empty", u"", u"", u""}),
+        UpgradeCase{"OldNumber", u"110105491231002", 15, IdVerdict::Valid, u"11010519491231002X"},
+        UpgradeCase{"Year75", u"420821750101001", 15, IdVerdict::Valid, u"420821197501010019"},
+        UpgradeCase{"Month13", u"420821751301001", 15, IdVerdict::Wrong},
+        UpgradeCase{"Month00", u"420821750001001", 15, IdVerdict::Wrong},
+        UpgradeCase{"Day00", u"420821750100001", 15, IdVerdict::Wrong},
+        UpgradeCase{"Day32", u"420821750132001", 15, IdVerdict::Wrong},
+        UpgradeCase{"February30", u"420821750230001", 15, IdVerdict::Wrong},
+        UpgradeCase{"Letter", u"42082175010100a", 15, IdVerdict::Wrong},
+        UpgradeCase{"FourteenCharacters", u"42082175010100", 14, IdVerdict::None},
+        UpgradeCase{"EighteenCharacters", u"11010519491231002X", 18, IdVerdict::None},
+        UpgradeCase{"OneSpace", u" ", 0, IdVerdict::None},
+        UpgradeCase{"Empty", u"", 0, IdVerdict::None}),
     [](const testing::TestParamInfo<UpgradeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -35,38 +35,38 @@ private Q_SLOTS:
         bool checked = false;
         QTimer::singleShot(0, screen.get(), [&] {
             const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
-            auto* text3 = Child<QLineEdit>(screen.get(), "Text3");
-            auto* text7 = Child<QLineEdit>(screen.get(), "Text7");
-            auto* text1 = Child<QLineEdit>(screen.get(), "Text1");
-            auto* list11 = Child<QListView>(screen.get(), "List11");
-            QCOMPARE(screen->focusWidget(), text3);
+            auto* countyBox = Child<QLineEdit>(screen.get(), "Text3");
+            auto* areaCodeBox = Child<QLineEdit>(screen.get(), "Text7");
+            auto* postalCodeBox = Child<QLineEdit>(screen.get(), "Text1");
+            auto* recordList = Child<QListView>(screen.get(), "List11");
+            QCOMPARE(screen->focusWidget(), countyBox);
             QCOMPARE(screen->windowTitle(), QStringLiteral("邮政编码和电话号码区号查询"));
             QVERIFY(exits.isEmpty());
 
-            Commit(text3, QStringLiteral("凤"));
-            QCOMPARE(Rows(list11), QStringList({"0550\t233100\t凤阳\t安徽", "0917\t721400\t凤翔\t陕西"}));
-            QTest::keyClicks(text7, QStringLiteral("0550"));
-            QCOMPARE(Rows(list11), QStringList({"0550\t233100\t凤阳\t安徽", "0550\t239000\t滁州市\t安徽"}));
-            QCOMPARE(text3->text(), QStringLiteral("凤"));   // no search clears another box
-            text7->setText(QStringLiteral("550"));
-            QCOMPARE(Rows(list11), QStringList());
-            QTest::keyClicks(text1, QStringLiteral("2331"));
-            QCOMPARE(Rows(list11), QStringList({"0550\t233100\t凤阳\t安徽"}));
+            Commit(countyBox, QStringLiteral("凤"));
+            QCOMPARE(Rows(recordList), QStringList({"0550\t233100\t凤阳\t安徽", "0917\t721400\t凤翔\t陕西"}));
+            QTest::keyClicks(areaCodeBox, QStringLiteral("0550"));
+            QCOMPARE(Rows(recordList), QStringList({"0550\t233100\t凤阳\t安徽", "0550\t239000\t滁州市\t安徽"}));
+            QCOMPARE(countyBox->text(), QStringLiteral("凤"));   // no search clears another box
+            areaCodeBox->setText(QStringLiteral("550"));
+            QCOMPARE(Rows(recordList), QStringList());
+            QTest::keyClicks(postalCodeBox, QStringLiteral("2331"));
+            QCOMPARE(Rows(recordList), QStringList({"0550\t233100\t凤阳\t安徽"}));
             // A single space is wiped and the rows stay.
-            text1->setText(QStringLiteral(" "));
-            QCOMPARE(text1->text(), QString());
-            QCOMPARE(Rows(list11), QStringList({"0550\t233100\t凤阳\t安徽"}));
+            postalCodeBox->setText(QStringLiteral(" "));
+            QCOMPARE(postalCodeBox->text(), QString());
+            QCOMPARE(Rows(recordList), QStringList({"0550\t233100\t凤阳\t安徽"}));
 
-            auto* combo1 = Child<QComboBox>(screen.get(), "Combo1");
-            QCOMPARE(combo1->count(), 31);
-            QVERIFY(Choose(combo1, QStringLiteral("河北")));
-            QCOMPARE(Rows(list11), QStringList({"0311\t050000\t石家庄\t河北", "0310\t056000\t河北村\t山东"}));
+            auto* provinceList = Child<QComboBox>(screen.get(), "Combo1");
+            QCOMPARE(provinceList->count(), 31);
+            QVERIFY(Choose(provinceList, QStringLiteral("河北")));
+            QCOMPARE(Rows(recordList), QStringList({"0311\t050000\t石家庄\t河北", "0310\t056000\t河北村\t山东"}));
             // The rows are there to be read and copied, not edited.
-            QTest::mouseDClick(list11->viewport(), Qt::LeftButton, {},
-                               list11->visualRect(list11->model()->index(0, 0)).center());
-            QTest::keyClick(list11, Qt::Key_F2);
-            QVERIFY(list11->findChildren<QLineEdit*>().isEmpty());
-            QCOMPARE(Rows(list11), QStringList({"0311\t050000\t石家庄\t河北", "0310\t056000\t河北村\t山东"}));
+            QTest::mouseDClick(recordList->viewport(), Qt::LeftButton, {},
+                               recordList->visualRect(recordList->model()->index(0, 0)).center());
+            QTest::keyClick(recordList, Qt::Key_F2);
+            QVERIFY(recordList->findChildren<QLineEdit*>().isEmpty());
+            QCOMPARE(Rows(recordList), QStringList({"0311\t050000\t石家庄\t河北", "0310\t056000\t河北村\t山东"}));
 
             QVERIFY(ReturnThroughImage1(screen.get()));
             checked = true;

@@ -95,17 +95,19 @@ TEST(FileSplit, PiecesJoinToTheSource) {
         SplitFolder folder(QStringLiteral("data.zip"), c.length, ++seed);
         const SplitOutcome outcome = c.mode == SplitMode::BySize ? SplitBySize(folder.source(), c.number)
                                                                  : SplitByCount(folder.source(), c.number);
-        ASSERT_EQ(outcome.result, SplitOutcome::Result::Done) << outcome.message.toStdString();
-        EXPECT_EQ(outcome.message, QStringLiteral("分割完毕！"));
-        EXPECT_EQ(outcome.title, QStringLiteral("Velundo"));
+        ASSERT_EQ(outcome.result, SplitOutcome::Result::Done);
+        EXPECT_EQ(outcome.mode, c.mode);
+        EXPECT_EQ(outcome.number, c.number);
+        EXPECT_EQ(outcome.sourceName, QStringLiteral("data.zip"));
+        EXPECT_EQ(outcome.sourceLength, c.length);
         const qint64 count = qint64(c.pieceLengths.size());
         for (qint64 k = 1; k <= count; ++k)
             EXPECT_EQ(QFileInfo(folder.path(QStringLiteral("data.zip.m%1").arg(k))).size(), c.pieceLengths[size_t(k - 1)]);
         EXPECT_TRUE(folder.joinedPieces(count) == folder.bytes());
         EXPECT_EQ(ReadFile(folder.source()), folder.bytes());   // the source is only read
         EXPECT_EQ(Listing(folder.folder()).size(), count + 2);     // source, pieces, merge file
-        EXPECT_TRUE(outcome.report.contains(QStringLiteral("data.zip.m%1   <第%1块>").arg(count)));
-        EXPECT_FALSE(outcome.report.contains(QStringLiteral("data.zip.m%1 ").arg(count + 1)));
+        EXPECT_EQ(outcome.plan.count, count);
+        EXPECT_EQ(outcome.plan.lastLength, c.pieceLengths.back());
     }
 }
 
@@ -120,10 +122,10 @@ TEST(FileSplit, WritesTheMergeFileExactly) {
 TEST(FileSplit, WritesChineseNamesInGbk) {
     SplitFolder folder(QStringLiteral("啊 吧.rar"), 102400);
     const SplitOutcome outcome = SplitByCount(folder.source(), 2);
-    ASSERT_EQ(outcome.result, SplitOutcome::Result::Done) << outcome.message.toStdString();
+    ASSERT_EQ(outcome.result, SplitOutcome::Result::Done);
     EXPECT_EQ(ReadFile(folder.path(QStringLiteral("啊 吧.rar.bat"))),
               QByteArray("COPY/b \"\xB0\xA1 \xB0\xC9.rar.m1\"+\"\xB0\xA1 \xB0\xC9.rar.m2\" \"\xB0\xA1 \xB0\xC9.rar\""));
-    EXPECT_TRUE(outcome.report.startsWith(QStringLiteral("啊 吧.rar.BAT  <自合并文件>\r\n啊 吧.rar.m1   <第1块>\r\n")));
+    EXPECT_EQ(outcome.sourceName, QStringLiteral("啊 吧.rar"));
 }
 
 // The merge file a split of `source` into `pieces` pieces writes.
@@ -161,7 +163,7 @@ struct EarlierFiles {
     int earlierMergeFile;      // pieces named by a merge file of ours, 0: none
     int count;                 // pieces of the new split
     bool done;                 // else refused, touching nothing
-    const char* refusalNames;  // the name the refusal gives
+    const char* refusalName;   // the file in the way
 };
 
 TEST(FileSplit, ReplacesOnlyWhatAnEarlierSplitWrote) {
@@ -198,11 +200,12 @@ TEST(FileSplit, ReplacesOnlyWhatAnEarlierSplitWrote) {
         const QStringList before = Listing(folder.folder());
         const SplitOutcome outcome = SplitByCount(folder.source(), c.count);
         if (c.done) {
-            ASSERT_EQ(outcome.result, SplitOutcome::Result::Done) << outcome.message.toStdString();
+            ASSERT_EQ(outcome.result, SplitOutcome::Result::Done);
             EXPECT_EQ(folder.joinedPieces(c.count), folder.bytes());
         } else {
             EXPECT_EQ(outcome.result, SplitOutcome::Result::Refused);
-            EXPECT_TRUE(outcome.message.contains(QString::fromUtf8(c.refusalNames))) << outcome.message.toStdString();
+            EXPECT_EQ(outcome.refusal, SplitRefusal::NameTaken);
+            EXPECT_EQ(outcome.fileName, QString::fromUtf8(c.refusalName));
             EXPECT_EQ(Listing(folder.folder()), before);
         }
         // Files of names the split does not write keep their content.
@@ -228,7 +231,8 @@ TEST(FileSplit, NeverRemovesWhatTheSourceLinksTo) {
     ASSERT_EQ(::symlink("y.m2", qPrintable(dir.filePath(QStringLiteral("y")))), 0);
     const SplitOutcome outcome = SplitByCount(dir.filePath(QStringLiteral("y")), 2);
     EXPECT_EQ(outcome.result, SplitOutcome::Result::Refused);
-    EXPECT_TRUE(outcome.message.contains(QStringLiteral("y.m2")));
+    EXPECT_EQ(outcome.refusal, SplitRefusal::NameTaken);
+    EXPECT_EQ(outcome.fileName, QStringLiteral("y.m2"));
     EXPECT_EQ(ReadFile(dir.filePath(QStringLiteral("y.m2"))), bytes);
     EXPECT_EQ(ReadFile(dir.filePath(QStringLiteral("y.m1"))), "old");
 }
@@ -252,12 +256,12 @@ TEST(FileSplit, AFailedResplitKeepsTheEarlierSet) {
     ASSERT_EQ(SplitByCount(folder.source(), 3).result, SplitOutcome::Result::Done);
     const auto earlier = Contents(folder.folder());
 
-    const SplitOutcome cancelled = SplitBySize(folder.source(), 1024, {}, [](qint64 copied, qint64) {
+    const SplitOutcome cancelled = SplitBySize(folder.source(), 1024, [](qint64 copied, qint64) {
         return copied < 2 * 1024 * 1024;
     });
     EXPECT_EQ(cancelled.result, SplitOutcome::Result::Failed);
-    EXPECT_TRUE(cancelled.message.contains(QStringLiteral("上次分割留下的文件保持原样")))
-        << cancelled.message.toStdString();
+    EXPECT_EQ(cancelled.problem, SplitProblem::Cancelled);
+    EXPECT_TRUE(cancelled.earlierKept);
     EXPECT_EQ(Contents(folder.folder()), earlier);
 }
 
@@ -288,25 +292,27 @@ TEST(FileSplit, RefusalsTouchNothing) {
 
     const SplitOutcome tooSmall = SplitByCount(small.source(), 2);
     EXPECT_EQ(tooSmall.result, SplitOutcome::Result::Refused);
-    EXPECT_EQ(tooSmall.icon, SplitOutcome::Icon::Question);
-    EXPECT_EQ(tooSmall.title, QStringLiteral("指定的文件小于100KB"));
-    EXPECT_EQ(tooSmall.message, QStringLiteral("文件这么小根本就用不着分割！"));
+    EXPECT_EQ(tooSmall.refusal, SplitRefusal::SourceTooSmall);
+    EXPECT_EQ(tooSmall.sourceKb, 99);
 
     SplitFolder big(QStringLiteral("big.bin"), 1410 * 1024 - 1);
-    const SplitOutcome tooBig = SplitBySize(big.source(), 1410, QStringLiteral(" 1410"));
+    const SplitOutcome tooBig = SplitBySize(big.source(), 1410);
     EXPECT_EQ(tooBig.result, SplitOutcome::Result::Refused);
-    EXPECT_EQ(tooBig.icon, SplitOutcome::Icon::Question);
-    EXPECT_EQ(tooBig.title, QStringLiteral("指定的文件大小小于切分块的大小"));
-    EXPECT_EQ(tooBig.message, QStringLiteral("文件总长度1409KB\r分割后每一块大小就要 1410KB\r你叫我怎么够分！"));
-    EXPECT_EQ(SplitBySize(big.source(), 1410).message,
-              QStringLiteral("文件总长度1409KB\r分割后每一块大小就要1410KB\r你叫我怎么够分！"));
+    EXPECT_EQ(tooBig.refusal, SplitRefusal::PieceLargerThanSource);
+    EXPECT_EQ(tooBig.sourceKb, 1409);
+    EXPECT_EQ(tooBig.number, 1410);
 
-    for (const SplitOutcome& refused :
-         {SplitBySize(big.source(), 0), SplitByCount(big.source(), -3), SplitByCount(big.source(), 40000),
-          SplitByCount(QString(), 2), SplitByCount(big.path(QStringLiteral("missing")), 2),
-          SplitByCount(big.folder(), 2)}) {
+    const std::pair<SplitOutcome, SplitRefusal> refusals[] = {
+        {SplitBySize(big.source(), 0), SplitRefusal::NumberOutOfRange},
+        {SplitByCount(big.source(), -3), SplitRefusal::NumberOutOfRange},
+        {SplitByCount(big.source(), 40000), SplitRefusal::NumberOutOfRange},
+        {SplitByCount(QString(), 2), SplitRefusal::SourceMissing},
+        {SplitByCount(big.path(QStringLiteral("missing")), 2), SplitRefusal::SourceMissing},
+        {SplitByCount(big.folder(), 2), SplitRefusal::SourceIsFolder},
+    };
+    for (const auto& [refused, refusal] : refusals) {
         EXPECT_EQ(refused.result, SplitOutcome::Result::Refused);
-        EXPECT_FALSE(refused.message.isEmpty());
+        EXPECT_EQ(refused.refusal, refusal);
     }
     EXPECT_EQ(Listing(small.folder()), before);
     EXPECT_EQ(Listing(big.folder()), QStringList{QStringLiteral("big.bin")});
@@ -317,18 +323,21 @@ TEST(FileSplit, RefusesNamesTheMergeFileCannotHold) {
     WriteFile(folder.path(QStringLiteral("what?.iso.m1")), "old");
     const SplitOutcome outcome = SplitByCount(folder.source(), 2);
     EXPECT_EQ(outcome.result, SplitOutcome::Result::Refused);
-    EXPECT_TRUE(outcome.message.contains(QStringLiteral("what?.iso")));
+    EXPECT_EQ(outcome.refusal, SplitRefusal::NameNotForWindows);
+    EXPECT_EQ(outcome.sourceName, QStringLiteral("what?.iso"));
     EXPECT_EQ(Listing(folder.folder()), (QStringList{QStringLiteral("what?.iso"), QStringLiteral("what?.iso.m1")}));
 }
 
 TEST(FileSplit, CancellingRemovesWhatWasWritten) {
     SplitFolder folder(QStringLiteral("data.zip"), 3 * 1024 * 1024 + 5);
     qint64 lastTotal = 0;
-    const SplitOutcome outcome = SplitBySize(folder.source(), 1024, {}, [&](qint64 copied, qint64 total) {
+    const SplitOutcome outcome = SplitBySize(folder.source(), 1024, [&](qint64 copied, qint64 total) {
         lastTotal = total;
         return copied < 2 * 1024 * 1024;
     });
     EXPECT_EQ(outcome.result, SplitOutcome::Result::Failed);
+    EXPECT_EQ(outcome.problem, SplitProblem::Cancelled);
+    EXPECT_FALSE(outcome.earlierKept);
     EXPECT_EQ(lastTotal, folder.bytes().size());
     EXPECT_EQ(EveryFile(folder.folder()), QStringList{QStringLiteral("data.zip")});
 }
@@ -342,10 +351,11 @@ TEST(FileSplit, CancellingRemovesWhatWasWritten) {
     setrlimit(RLIMIT_FSIZE, &limit);
     const SplitOutcome outcome = SplitByCount(source, 2);
     const bool reported = outcome.result == SplitOutcome::Result::Failed
-                          && outcome.icon == SplitOutcome::Icon::Critical
-                          && outcome.message.contains(QStringLiteral("data.zip.m1"))
-                          && outcome.message.contains(QStringLiteral("File too large"));
-    std::fprintf(stderr, "%s\n", qPrintable(outcome.message));
+                          && outcome.problem == SplitProblem::WriteFailed
+                          && outcome.fileName == QStringLiteral("data.zip.m1")
+                          && outcome.systemReason.contains(QStringLiteral("File too large"));
+    std::fprintf(stderr, "%d %s: %s\n", int(outcome.problem), qPrintable(outcome.fileName),
+                 qPrintable(outcome.systemReason));
     std::_Exit(reported ? 0 : 1);
 }
 
@@ -367,7 +377,8 @@ TEST(FileSplit, UnwritableFolderIsReported) {
     const SplitOutcome outcome = SplitByCount(folder.source(), 2);
     QFile::setPermissions(folder.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(outcome.result, SplitOutcome::Result::Failed);
-    EXPECT_TRUE(outcome.message.contains(QStringLiteral("data.zip.m1")));
+    EXPECT_EQ(outcome.problem, SplitProblem::CannotCreate);
+    EXPECT_EQ(outcome.fileName, QStringLiteral("data.zip.m1"));
     EXPECT_EQ(Listing(folder.folder()), QStringList{QStringLiteral("data.zip")});
 }
 #endif

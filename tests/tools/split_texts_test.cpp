@@ -158,12 +158,13 @@ TEST(MergedPieceCount, KnowsOnlyWhatASplitWrites) {
 }
 
 TEST(MergeCommand, RefusesNamesItCannotWrite) {
-    EXPECT_TRUE(MergeFileNameProblem(QStringLiteral("data.zip")).isEmpty());
-    EXPECT_TRUE(MergeFileNameProblem(QStringLiteral("资料 (1).rar")).isEmpty());
+    EXPECT_EQ(MergeFileNameProblem(QStringLiteral("data.zip")), MergeNameProblem::None);
+    EXPECT_EQ(MergeFileNameProblem(QStringLiteral("资料 (1).rar")), MergeNameProblem::None);
     for (const QString& name : {QStringLiteral("a\"b.zip"), QStringLiteral("what?.iso"), QStringLiteral("a|b"),
-                                QStringLiteral("a\\b"), QStringLiteral("a:b"), QStringLiteral("a\nb"),
-                                QStringLiteral("😀.zip"), QStringLiteral("\U00020000.zip")})
-        EXPECT_FALSE(MergeFileNameProblem(name).isEmpty()) << name.toStdString();
+                                QStringLiteral("a\\b"), QStringLiteral("a:b"), QStringLiteral("a\nb")})
+        EXPECT_EQ(MergeFileNameProblem(name), MergeNameProblem::NotAWindowsName) << name.toStdString();
+    for (const QString& name : {QStringLiteral("😀.zip"), QStringLiteral("\U00020000.zip")})
+        EXPECT_EQ(MergeFileNameProblem(name), MergeNameProblem::OutsideGbk) << name.toStdString();
 }
 
 TEST(EncodeGbk, WritesAsciiAndChineseInCodePage936) {

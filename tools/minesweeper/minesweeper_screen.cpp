@@ -81,41 +81,41 @@ MinesweeperScreen::MinesweeperScreen(QWidget* owner, std::unique_ptr<GameAccess>
 
     QGroupBox* versions =
         MakeFrame(this, "Frame1", QStringLiteral("扫雷版本："), TwipsRect(600, 1800, 5400, 1200));
-    opt2000_ = MakeOption(versions, "Opt2000", QStringLiteral("Windows 2000"),
-                          TwipsRect(360, 480, 2280, 480));
-    optXP_ = MakeOption(versions, "OptXP", QStringLiteral("Windows XP"),
-                        TwipsRect(2880, 480, 2280, 480));
+    windows2000Option_ = MakeOption(versions, "Opt2000", QStringLiteral("Windows 2000"),
+                                    TwipsRect(360, 480, 2280, 480));
+    windowsXpOption_ = MakeOption(versions, "OptXP", QStringLiteral("Windows XP"),
+                                  TwipsRect(2880, 480, 2280, 480));
 
     QGroupBox* modes =
         MakeFrame(this, "Frame2", QStringLiteral("扫描选项："), TwipsRect(600, 3240, 5400, 1200));
-    optNotMine_ = MakeOption(modes, "OptNotMine", QStringLiteral("标记非雷区"),
-                             TwipsRect(360, 480, 1680, 480));
-    optMine_ =
+    markSafeOption_ = MakeOption(modes, "OptNotMine", QStringLiteral("标记非雷区"),
+                                 TwipsRect(360, 480, 1680, 480));
+    markMinesOption_ =
         MakeOption(modes, "OptMine", QStringLiteral("标记雷区"), TwipsRect(2040, 480, 1560, 480));
-    optAuto_ =
+    autoSweepOption_ =
         MakeOption(modes, "OptAuto", QStringLiteral("自动扫雷"), TwipsRect(3600, 480, 1560, 480));
 
-    chkSleep_ = Named(new QCheckBox(QStringLiteral("自动扫雷延时"), this), "chkSleep",
-                      TwipsRect(600, 4680, 2160, 420));
-    txtSleep_ = Named(new QLineEdit(QStringLiteral("50"), this), "txtSleep",
+    delayCheck_ = Named(new QCheckBox(QStringLiteral("自动扫雷延时"), this), "chkSleep",
+                        TwipsRect(600, 4680, 2160, 420));
+    delayBox_ = Named(new QLineEdit(QStringLiteral("50"), this), "txtSleep",
                       TwipsRect(2880, 4680, 1080, 420));
-    txtSleep_->setAlignment(Qt::AlignCenter);
-    txtSleep_->setInputMethodHints(Qt::ImhDigitsOnly);
-    txtSleep_->installEventFilter(this);
+    delayBox_->setAlignment(Qt::AlignCenter);
+    delayBox_->setInputMethodHints(Qt::ImhDigitsOnly);
+    delayBox_->installEventFilter(this);
     MakeLabel(this, "Label1", QStringLiteral("毫秒"), TwipsRect(4080, 4710, 720, 360));
-    lblInfo_ = MakeLabel(this, "lblInfo", QStringLiteral("大概 20 秒可以完成扫雷任务。"),
-                         TwipsRect(600, 5400, 6000, 420));
+    estimateLabel_ = MakeLabel(this, "lblInfo", QStringLiteral("大概 20 秒可以完成扫雷任务。"),
+                               TwipsRect(600, 5400, 6000, 420));
 
-    label2_ = MakeLabel(this, "Label2", QString(), TwipsRect(7200, 1920, 3600, 420));
-    label3_ = MakeLabel(this, "Label3", QString(), TwipsRect(7200, 2520, 3600, 420));
-    label4_ = MakeLabel(this, "Label4", QString(), TwipsRect(7200, 3120, 3600, 420));
+    widthLabel_ = MakeLabel(this, "Label2", QString(), TwipsRect(7200, 1920, 3600, 420));
+    heightLabel_ = MakeLabel(this, "Label3", QString(), TwipsRect(7200, 2520, 3600, 420));
+    difficultyLabel_ = MakeLabel(this, "Label4", QString(), TwipsRect(7200, 3120, 3600, 420));
 
-    command1_ = Named(new QPushButton(QStringLiteral("自动扫雷"), this), "Command1",
-                      TwipsRect(7200, 4560, 2400, 720));
-    SetTextColour(command1_, Qt::black);
-    connect(command1_, &QPushButton::clicked, this, &MinesweeperScreen::sweep);
+    sweepButton_ = Named(new QPushButton(QStringLiteral("自动扫雷"), this), "Command1",
+                         TwipsRect(7200, 4560, 2400, 720));
+    SetTextColour(sweepButton_, Qt::black);
+    connect(sweepButton_, &QPushButton::clicked, this, &MinesweeperScreen::onSweepClicked);
     // Choosing to play checks the delay box: without it no safe cell is opened.
-    connect(optAuto_, &QRadioButton::clicked, chkSleep_, [this] { chkSleep_->setChecked(true); });
+    connect(autoSweepOption_, &QRadioButton::clicked, delayCheck_, [this] { delayCheck_->setChecked(true); });
 
     PictureWidget* back = MakeReturnPicture(this);
     back->setGeometry(TwipsRect(10560, 7080, 1200, 1080));
@@ -126,35 +126,35 @@ MinesweeperScreen::~MinesweeperScreen() = default;
 
 void MinesweeperScreen::activate() {
     const GameVersion version = StartUpGameVersion(*game_, *this);
-    (version == GameVersion::WindowsXP ? optXP_ : opt2000_)->setChecked(true);
-    optAuto_->click();
-    command1_->setFocus();
+    (version == GameVersion::WindowsXP ? windowsXpOption_ : windows2000Option_)->setChecked(true);
+    autoSweepOption_->click();
+    sweepButton_->setFocus();
 }
 
 SweepMode MinesweeperScreen::chosenMode() const {
-    if (optNotMine_->isChecked())
+    if (markSafeOption_->isChecked())
         return SweepMode::MarkSafe;
-    if (optMine_->isChecked())
+    if (markMinesOption_->isChecked())
         return SweepMode::MarkMines;
     return SweepMode::Auto;
 }
 
-void MinesweeperScreen::sweep() {
+void MinesweeperScreen::onSweepClicked() {
     if (sweeping_)
         return;
     sweeping_ = true;
     stopRequested_ = false;
     // During a sweep Esc stops the sweep instead of leaving the screen.
     setEscapeReturns(false);
-    command1_->setEnabled(false);
+    sweepButton_->setEnabled(false);
     const auto done = qScopeGuard([this] {
         sweeping_ = false;
         setEscapeReturns(true);
-        command1_->setEnabled(true);
+        sweepButton_->setEnabled(true);
     });
     const SweepRequest request{
-        opt2000_->isChecked() ? GameVersion::Windows2000 : GameVersion::WindowsXP, chosenMode(),
-        txtSleep_->text().toStdString(), chkSleep_->isChecked()};
+        windows2000Option_->isChecked() ? GameVersion::Windows2000 : GameVersion::WindowsXP, chosenMode(),
+        delayBox_->text().toStdString(), delayCheck_->isChecked()};
     SweepBoard(*game_, *this, request);
 }
 
@@ -168,7 +168,7 @@ void MinesweeperScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MinesweeperScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtSleep_) {
+    if (watched == delayBox_) {
         // The delay box keeps typed digits and Backspace and drops every other
         // typed character; editing and clipboard keys work as usual.
         if (event->type() == QEvent::KeyPress) {
@@ -184,10 +184,10 @@ bool MinesweeperScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MinesweeperScreen::setCaption(const std::string& text) { setWindowTitle(Text(text)); }
-void MinesweeperScreen::setWidthText(const std::string& text) { label2_->setText(Text(text)); }
-void MinesweeperScreen::setHeightText(const std::string& text) { label3_->setText(Text(text)); }
-void MinesweeperScreen::setDifficultyText(const std::string& text) { label4_->setText(Text(text)); }
-void MinesweeperScreen::setEstimateText(const std::string& text) { lblInfo_->setText(Text(text)); }
+void MinesweeperScreen::setWidthText(const std::string& text) { widthLabel_->setText(Text(text)); }
+void MinesweeperScreen::setHeightText(const std::string& text) { heightLabel_->setText(Text(text)); }
+void MinesweeperScreen::setDifficultyText(const std::string& text) { difficultyLabel_->setText(Text(text)); }
+void MinesweeperScreen::setEstimateText(const std::string& text) { estimateLabel_->setText(Text(text)); }
 
 void MinesweeperScreen::showMessage(const std::string& text, const std::string& title,
                                     MessageIcon icon) {

@@ -16,9 +16,9 @@ class QRadioButton;
 namespace velundo {
 
 // 扫雷助手: reads the board of a running Minesweeper game and flags its mines,
-// marks its safe cells or plays it. The sweep runs inside Command1's click;
-// the screen stays responsive through the waits before automatic clicks, and
-// Esc or leaving the screen stops it.
+// marks its safe cells or plays it. The sweep runs inside the sweep button's
+// click; the screen stays responsive through the waits before automatic
+// clicks, and Esc or leaving the screen stops it.
 class MinesweeperScreen : public SubScreen, private minesweeper::SweepView {
     Q_OBJECT
 public:
@@ -31,7 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void sweep();
+    void onSweepClicked();
     minesweeper::SweepMode chosenMode() const;
 
     // SweepView
@@ -48,18 +48,18 @@ private:
     bool stopRequested() override;
 
     std::unique_ptr<minesweeper::GameAccess> game_;
-    QRadioButton* opt2000_;
-    QRadioButton* optXP_;
-    QRadioButton* optNotMine_;
-    QRadioButton* optMine_;
-    QRadioButton* optAuto_;
-    QCheckBox* chkSleep_;
-    QLineEdit* txtSleep_;
-    QLabel* lblInfo_;
-    QLabel* label2_;
-    QLabel* label3_;
-    QLabel* label4_;
-    QPushButton* command1_;
+    QRadioButton* windows2000Option_;
+    QRadioButton* windowsXpOption_;
+    QRadioButton* markSafeOption_;
+    QRadioButton* markMinesOption_;
+    QRadioButton* autoSweepOption_;
+    QCheckBox* delayCheck_;
+    QLineEdit* delayBox_;
+    QLabel* estimateLabel_;
+    QLabel* widthLabel_;
+    QLabel* heightLabel_;
+    QLabel* difficultyLabel_;
+    QPushButton* sweepButton_;
     bool sweeping_ = false;
     bool stopRequested_ = false;
 };

@@ -53,7 +53,7 @@ GameVersion StartUpGameVersion(GameAccess& game, SweepView& view);
 // "约需要 N 秒可以完成扫雷任务。" for a board and a delay.
 std::string EstimateText(int width, int height, int mines, int delay);
 
-// Label4's text for a difficulty byte; nothing for an unknown value.
+// The difficulty line for a difficulty byte; nothing for an unknown value.
 std::optional<std::string> DifficultyText(int difficulty);
 
 // Texts the helper shows.

@@ -15,11 +15,11 @@ class SweepView {
 public:
     virtual ~SweepView() = default;
 
-    virtual void setCaption(const std::string& text) = 0;          // the window caption
-    virtual void setWidthText(const std::string& text) = 0;        // Label2
-    virtual void setHeightText(const std::string& text) = 0;       // Label3
-    virtual void setDifficultyText(const std::string& text) = 0;   // Label4
-    virtual void setEstimateText(const std::string& text) = 0;     // lblInfo
+    virtual void setCaption(const std::string& text) = 0;   // the window caption
+    virtual void setWidthText(const std::string& text) = 0;
+    virtual void setHeightText(const std::string& text) = 0;
+    virtual void setDifficultyText(const std::string& text) = 0;
+    virtual void setEstimateText(const std::string& text) = 0;   // how long the sweep takes
 
     virtual void showMessage(const std::string& text, const std::string& title,
                              MessageIcon icon) = 0;
