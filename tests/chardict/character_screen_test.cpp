@@ -131,12 +131,12 @@ private Q_SLOTS:
         run([&](SubScreen* screen) {
             QCOMPARE(screen->windowTitle(), QStringLiteral("汉字字典和输入法编码字典"));
             QVERIFY(IsCharacterTableLoaded());
-            QCOMPARE(text2(screen)->toPlainText(), Shown(CharacterHelpText()));
-            QVERIFY(text2(screen)->isReadOnly());
-            QVERIFY(text4(screen)->isReadOnly());
+            QCOMPARE(recordBox(screen)->toPlainText(), Shown(CharacterHelpText()));
+            QVERIFY(recordBox(screen)->isReadOnly());
+            QVERIFY(enlargedCharacter(screen)->isReadOnly());
             QVERIFY(option(screen, 0)->isChecked());
-            QVERIFY(text1(screen)->isVisible());
-            QCOMPARE(screen->focusWidget(), text1(screen));
+            QVERIFY(characterInput(screen)->isVisible());
+            QCOMPARE(screen->focusWidget(), characterInput(screen));
             for (const char* hidden : {"List1", "List4", "List8", "Combo1", "Text3", "zg1", "zg2", "zg3", "zg4"})
                 QVERIFY2(screen->findChild<QWidget*>(hidden)->isHidden(), hidden);
             QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
@@ -146,21 +146,21 @@ private Q_SLOTS:
     void directInput() {
         ScopedResourceStore store(SmallDictionary());
         run([&](SubScreen* screen) {
-            QLineEdit* input = text1(screen);
+            QLineEdit* input = characterInput(screen);
             Commit(input, QStringLiteral("贾"));
-            QCOMPARE(text4(screen)->text(), QStringLiteral("贾"));
-            QCOMPARE(text2(screen)->toPlainText(), Shown(FormatCharacterRecord(u"贾")));
+            QCOMPARE(enlargedCharacter(screen)->text(), QStringLiteral("贾"));
+            QCOMPARE(recordBox(screen)->toPlainText(), Shown(FormatCharacterRecord(u"贾")));
             QCOMPARE(input->text(), QString());
 
             // Pasted text: all of it enlarged, the first character's record.
             Commit(input, QStringLiteral("叭贾"));
-            QCOMPARE(text4(screen)->text(), QStringLiteral("叭贾"));
-            QCOMPARE(text2(screen)->toPlainText(), Shown(FormatCharacterRecord(u"叭")));
+            QCOMPARE(enlargedCharacter(screen)->text(), QStringLiteral("叭贾"));
+            QCOMPARE(recordBox(screen)->toPlainText(), Shown(FormatCharacterRecord(u"叭")));
 
             // A GBK character without a record.
             Commit(input, QStringLiteral("啊"));
-            QCOMPARE(text4(screen)->text(), QStringLiteral("啊"));
-            QCOMPARE(text2(screen)->toPlainText(), kCharacterNotFound);
+            QCOMPARE(enlargedCharacter(screen)->text(), QStringLiteral("啊"));
+            QCOMPARE(recordBox(screen)->toPlainText(), kCharacterNotFound);
 
             // A space is dropped silently; what GBK does not write in two
             // bytes is refused with a message and changes nothing else.
@@ -170,12 +170,12 @@ private Q_SLOTS:
                                        QStringLiteral("€"), QString(QChar(0xDC00)) + "贾"}) {
                 QCOMPARE(MessageShownBy([&] { Commit(input, bad); }), kDirectInputMessage);
                 QCOMPARE(input->text(), QString());
-                QCOMPARE(text4(screen)->text(), QStringLiteral("啊"));
+                QCOMPARE(enlargedCharacter(screen)->text(), QStringLiteral("啊"));
             }
 
             // A very long paste.
             Commit(input, QStringLiteral("贾") + QString(100000, QChar(u'啊')));
-            QCOMPARE(text2(screen)->toPlainText(), Shown(FormatCharacterRecord(u"贾")));
+            QCOMPARE(recordBox(screen)->toPlainText(), Shown(FormatCharacterRecord(u"贾")));
             QCOMPARE(input->text(), QString());
         });
     }
@@ -184,35 +184,35 @@ private Q_SLOTS:
         ScopedResourceStore store(SmallDictionary());
         run([&](SubScreen* screen) {
             option(screen, 1)->click();
-            auto* list1 = list(screen, "List1");
-            auto* list2 = list(screen, "List2");
-            auto* list3 = list(screen, "List3");
-            QVERIFY(list1->isVisible() && list2->isVisible() && list3->isVisible());
-            QVERIFY(text1(screen)->isHidden());
-            QCOMPARE(list1->model()->rowCount(), 26);
+            auto* initialList = list(screen, "List1");
+            auto* syllableList = list(screen, "List2");
+            auto* syllableCharacterList = list(screen, "List3");
+            QVERIFY(initialList->isVisible() && syllableList->isVisible() && syllableCharacterList->isVisible());
+            QVERIFY(characterInput(screen)->isHidden());
+            QCOMPARE(initialList->model()->rowCount(), 26);
 
-            ClickItem(list1, "c");
-            QCOMPARE(Items(list2), QStringList({"cái"}));
-            ClickItem(list1, "b");
-            QCOMPARE(Items(list2), QStringList({"bā", "bà"}));
-            ClickItem(list2, "bà");
-            QCOMPARE(Items(list3), QStringList({"叭"}));
-            ClickItem(list3, "叭");
-            QCOMPARE(text4(screen)->text(), QStringLiteral("叭"));
-            QCOMPARE(text2(screen)->toPlainText(), Shown(FormatCharacterRecord(u"叭")));
+            ClickItem(initialList, "c");
+            QCOMPARE(Items(syllableList), QStringList({"cái"}));
+            ClickItem(initialList, "b");
+            QCOMPARE(Items(syllableList), QStringList({"bā", "bà"}));
+            ClickItem(syllableList, "bà");
+            QCOMPARE(Items(syllableCharacterList), QStringList({"叭"}));
+            ClickItem(syllableCharacterList, "叭");
+            QCOMPARE(enlargedCharacter(screen)->text(), QStringLiteral("叭"));
+            QCOMPARE(recordBox(screen)->toPlainText(), Shown(FormatCharacterRecord(u"叭")));
 
             // The keyboard moves through a list as clicks do.
-            list1->setFocus();
-            QTest::keyClick(list1, Qt::Key_Down);
-            QCOMPARE(list1->currentIndex().data().toString(), QStringLiteral("c"));
-            QCOMPARE(Items(list2), QStringList({"cái"}));
-            QCOMPARE(Items(list3), QStringList());
+            initialList->setFocus();
+            QTest::keyClick(initialList, Qt::Key_Down);
+            QCOMPARE(initialList->currentIndex().data().toString(), QStringLiteral("c"));
+            QCOMPARE(Items(syllableList), QStringList({"cái"}));
+            QCOMPARE(Items(syllableCharacterList), QStringList());
 
             // Switching modes keeps the character shown and the lists filled.
             option(screen, 0)->click();
-            QCOMPARE(text4(screen)->text(), QStringLiteral("叭"));
+            QCOMPARE(enlargedCharacter(screen)->text(), QStringLiteral("叭"));
             option(screen, 1)->click();
-            QCOMPARE(Items(list2), QStringList({"cái"}));
+            QCOMPARE(Items(syllableList), QStringList({"cái"}));
         });
     }
 
@@ -222,53 +222,53 @@ private Q_SLOTS:
         ScopedResourceStore store(SmallDictionary());
         run([&](SubScreen* screen) {
             option(screen, 1)->click();
-            auto* list1 = list(screen, "List1");
-            auto* list2 = list(screen, "List2");
-            auto* list3 = list(screen, "List3");
+            auto* initialList = list(screen, "List1");
+            auto* syllableList = list(screen, "List2");
+            auto* syllableCharacterList = list(screen, "List3");
             const auto picked = [&] {
-                return QStringList({list1->currentIndex().data().toString(),
-                                    list2->currentIndex().data().toString()});
+                return QStringList({initialList->currentIndex().data().toString(),
+                                    syllableList->currentIndex().data().toString()});
             };
-            list1->setFocus();
-            QTest::keyClicks(list1, QStringLiteral("jia"));
+            initialList->setFocus();
+            QTest::keyClicks(initialList, QStringLiteral("jia"));
             QCOMPARE(picked(), QStringList({"j", "jiǎ"}));
-            QTest::keyClick(list1, Qt::Key_4);
+            QTest::keyClick(initialList, Qt::Key_4);
             QCOMPARE(picked(), QStringList({"j", "jià"}));
-            QCOMPARE(Items(list2), QStringList({"jiǎ", "jià"}));
-            QCOMPARE(Items(list3), QStringList({"贾"}));
-            QVERIFY(list2->selectionModel()->isSelected(list2->currentIndex()));
+            QCOMPARE(Items(syllableList), QStringList({"jiǎ", "jià"}));
+            QCOMPARE(Items(syllableCharacterList), QStringList({"贾"}));
+            QVERIFY(syllableList->selectionModel()->isSelected(syllableList->currentIndex()));
 
             // Backspace takes the tone back; a key that leads nowhere after
             // the letters typed starts a new syllable.
-            QTest::keyClick(list1, Qt::Key_Backspace);
-            QTest::keyClick(list1, Qt::Key_3);
+            QTest::keyClick(initialList, Qt::Key_Backspace);
+            QTest::keyClick(initialList, Qt::Key_3);
             QCOMPARE(picked(), QStringList({"j", "jiǎ"}));
-            QTest::keyClicks(list1, QStringLiteral("zh"));
+            QTest::keyClicks(initialList, QStringLiteral("zh"));
             QCOMPARE(picked(), QStringList({"zh", "zhēn"}));
-            QCOMPARE(Items(list3), QStringList({"贞"}));
-            QTest::keyClicks(list1, QStringLiteral("eng"));
+            QCOMPARE(Items(syllableCharacterList), QStringList({"贞"}));
+            QTest::keyClicks(initialList, QStringLiteral("eng"));
             QCOMPARE(picked(), QStringList({"zh", "zhēng"}));
-            QCOMPARE(Items(list3), QStringList({"丁"}));
+            QCOMPARE(Items(syllableCharacterList), QStringList({"丁"}));
 
             // A digit that fits nothing changes nothing.
-            QTest::keyClick(list1, Qt::Key_9);
+            QTest::keyClick(initialList, Qt::Key_9);
             QCOMPARE(picked(), QStringList({"zh", "zhēng"}));
 
             // Typing in the character list works the same; a click there
             // still shows the character.
-            list3->setFocus();
-            QTest::keyClicks(list3, QStringLiteral("ba4"));
+            syllableCharacterList->setFocus();
+            QTest::keyClicks(syllableCharacterList, QStringLiteral("ba4"));
             QCOMPARE(picked(), QStringList({"b", "bà"}));
-            QCOMPARE(Items(list3), QStringList({"叭"}));
-            QCOMPARE(screen->focusWidget(), list3);
-            ClickItem(list3, "叭");
-            QCOMPARE(text4(screen)->text(), QStringLiteral("叭"));
+            QCOMPARE(Items(syllableCharacterList), QStringList({"叭"}));
+            QCOMPARE(screen->focusWidget(), syllableCharacterList);
+            ClickItem(syllableCharacterList, "叭");
+            QCOMPARE(enlargedCharacter(screen)->text(), QStringLiteral("叭"));
 
             // The arrow keys still move through a list.
-            list1->setFocus();
-            QTest::keyClick(list1, Qt::Key_Down);
-            QCOMPARE(list1->currentIndex().data().toString(), QStringLiteral("c"));
-            QCOMPARE(Items(list2), QStringList({"cái"}));
+            initialList->setFocus();
+            QTest::keyClick(initialList, Qt::Key_Down);
+            QCOMPARE(initialList->currentIndex().data().toString(), QStringLiteral("c"));
+            QCOMPARE(Items(syllableList), QStringList({"cái"}));
         });
     }
 
@@ -276,31 +276,31 @@ private Q_SLOTS:
         ScopedResourceStore store(SmallDictionary());
         run([&](SubScreen* screen) {
             option(screen, 2)->click();
-            auto* list4 = list(screen, "List4");
-            auto* list5 = list(screen, "List5");
-            auto* list6 = list(screen, "List6");
-            auto* list7 = list(screen, "List7");
-            QVERIFY(list4->isVisible() && list7->isVisible());
+            auto* radicalStrokeList = list(screen, "List4");
+            auto* radicalList = list(screen, "List5");
+            auto* remainingStrokeList = list(screen, "List6");
+            auto* radicalCharacterList = list(screen, "List7");
+            QVERIFY(radicalStrokeList->isVisible() && radicalCharacterList->isVisible());
             QVERIFY(list(screen, "List1")->isHidden());
-            QCOMPARE(Items(list4), QStringList({"0", "1", "3", "4"}));
+            QCOMPARE(Items(radicalStrokeList), QStringList({"0", "1", "3", "4"}));
 
-            ClickItem(list4, "3");
-            QCOMPARE(Items(list5), QStringList({"口"}));
-            ClickItem(list5, "口");
-            QCOMPARE(Items(list7), QStringList({"叭", "吃", "哦", "嗯"}));
-            QCOMPARE(Items(list6), QStringList({"2", "3", "7", "10"}));
-            ClickItem(list6, "3");
-            QCOMPARE(Items(list7), QStringList({"吃"}));
-            ClickItem(list7, "吃");
-            QCOMPARE(text4(screen)->text(), QStringLiteral("吃"));
-            QCOMPARE(text2(screen)->toPlainText(), Shown(FormatCharacterRecord(u"吃")));
+            ClickItem(radicalStrokeList, "3");
+            QCOMPARE(Items(radicalList), QStringList({"口"}));
+            ClickItem(radicalList, "口");
+            QCOMPARE(Items(radicalCharacterList), QStringList({"叭", "吃", "哦", "嗯"}));
+            QCOMPARE(Items(remainingStrokeList), QStringList({"2", "3", "7", "10"}));
+            ClickItem(remainingStrokeList, "3");
+            QCOMPARE(Items(radicalCharacterList), QStringList({"吃"}));
+            ClickItem(radicalCharacterList, "吃");
+            QCOMPARE(enlargedCharacter(screen)->text(), QStringLiteral("吃"));
+            QCOMPARE(recordBox(screen)->toPlainText(), Shown(FormatCharacterRecord(u"吃")));
 
             // Characters filed under no radical.
-            ClickItem(list4, "0");
-            QCOMPARE(Items(list6), QStringList());
-            QCOMPARE(Items(list7), QStringList());
-            ClickItem(list5, "难检字");
-            QCOMPARE(Items(list7), QStringList({"卝"}));
+            ClickItem(radicalStrokeList, "0");
+            QCOMPARE(Items(remainingStrokeList), QStringList());
+            QCOMPARE(Items(radicalCharacterList), QStringList());
+            ClickItem(radicalList, "难检字");
+            QCOMPARE(Items(radicalCharacterList), QStringList({"卝"}));
         });
     }
 
@@ -308,13 +308,13 @@ private Q_SLOTS:
         ScopedResourceStore store(SmallDictionary());
         run([&](SubScreen* screen) {
             option(screen, 3)->click();
-            auto* list8 = list(screen, "List8");
+            auto* strokeCharacterList = list(screen, "List8");
             auto* combo = screen->findChild<QComboBox*>("Combo1");
             auto* order = screen->findChild<QLineEdit*>("Text3");
-            QVERIFY(list8->isVisible() && combo->isVisible() && order->isVisible());
+            QVERIFY(strokeCharacterList->isVisible() && combo->isVisible() && order->isVisible());
             QCOMPARE(combo->currentText(), QStringLiteral("1"));
             QCOMPARE(combo->itemText(combo->count() - 1), kAnyStrokes);
-            QCOMPARE(Items(list8), QStringList({"一"}));
+            QCOMPARE(Items(strokeCharacterList), QStringList({"一"}));
 
             const auto chooseTotal = [&](const QString& total) {
                 combo->lineEdit()->selectAll();
@@ -322,35 +322,35 @@ private Q_SLOTS:
                 QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
             };
             chooseTotal("10");
-            QCOMPARE(Items(list8), QStringList({"哦", "贾"}));
+            QCOMPARE(Items(strokeCharacterList), QStringList({"哦", "贾"}));
             QTest::keyClicks(order, "125");
-            QCOMPARE(Items(list8), QStringList({"贾"}));
+            QCOMPARE(Items(strokeCharacterList), QStringList({"贾"}));
 
             // A stroke other than 1 to 5: the message, then every character
             // of the total again.
             const QString message = MessageShownBy([&] { QTest::keyClicks(order, "6"); });
             QVERIFY2(message.startsWith(QStringLiteral("请按笔画顺序输入前几笔的笔顺数字代号：")), qPrintable(message));
             QCOMPARE(order->text(), QString());
-            QCOMPARE(Items(list8), QStringList({"哦", "贾"}));
+            QCOMPARE(Items(strokeCharacterList), QStringList({"哦", "贾"}));
             QVERIFY(!MessageShownBy([&] { QTest::keyClicks(order, "a"); }).isEmpty());
             QCOMPARE(order->text(), QString());
 
             // Only the last character is checked: a paste with a bad one
             // inside finds nothing.
             QCOMPARE(MessageShownBy([&] { Commit(order, QStringLiteral("1a5")); }), QString());
-            QCOMPARE(Items(list8), QStringList());
+            QCOMPARE(Items(strokeCharacterList), QStringList());
             order->clear();
 
             combo->setCurrentIndex(combo->count() - 1);
             emit combo->activated(combo->count() - 1);
-            QCOMPARE(list8->model()->rowCount(), 10);
-            QCOMPARE(Items(list8).last(), QStringLiteral("嗯"));   // the last record too
+            QCOMPARE(strokeCharacterList->model()->rowCount(), 10);
+            QCOMPARE(Items(strokeCharacterList).last(), QStringLiteral("嗯"));   // the last record too
             chooseTotal("abc");
-            QCOMPARE(Items(list8), QStringList());
+            QCOMPARE(Items(strokeCharacterList), QStringList());
             chooseTotal("13");
-            ClickItem(list8, "嗯");
-            QCOMPARE(text4(screen)->text(), QStringLiteral("嗯"));
-            QCOMPARE(text2(screen)->toPlainText(), Shown(FormatCharacterRecord(u"嗯")));
+            ClickItem(strokeCharacterList, "嗯");
+            QCOMPARE(enlargedCharacter(screen)->text(), QStringLiteral("嗯"));
+            QCOMPARE(recordBox(screen)->toPlainText(), Shown(FormatCharacterRecord(u"嗯")));
         });
     }
 
@@ -383,10 +383,10 @@ private Q_SLOTS:
                 }
                 return shown;
             };
-            MoveOver(text4(screen));   // nothing shown yet
+            MoveOver(enlargedCharacter(screen));   // nothing shown yet
             QCOMPARE(cards(), QString());
-            Commit(text1(screen), character);
-            MoveOver(text4(screen));
+            Commit(characterInput(screen), character);
+            MoveOver(enlargedCharacter(screen));
             QCOMPARE(cards(), letters);
             if (!letters.isEmpty()) {
                 auto* zg1 = screen->findChild<KeyCardPicture*>("zg1");
@@ -397,18 +397,18 @@ private Q_SLOTS:
                 MoveOver(zg1);   // the cards stay while the pointer passes over them
                 QCOMPARE(cards(), letters);
             }
-            MoveOver(text2(screen)->viewport());
+            MoveOver(recordBox(screen)->viewport());
             QCOMPARE(cards(), QString());
 
             // A new character's cards show once the old ones were hidden.
-            Commit(text1(screen), QStringLiteral("贾"));
-            MoveOver(text4(screen));
+            Commit(characterInput(screen), QStringLiteral("贾"));
+            MoveOver(enlargedCharacter(screen));
             QCOMPARE(cards(), QStringLiteral("smu"));
-            Commit(text1(screen), QStringLiteral("一"));
-            MoveOver(text4(screen));
+            Commit(characterInput(screen), QStringLiteral("一"));
+            MoveOver(enlargedCharacter(screen));
             QCOMPARE(cards(), QStringLiteral("smu"));
             MoveOver(screen->findChild<QGroupBox*>("Frame1"));
-            MoveOver(text4(screen));
+            MoveOver(enlargedCharacter(screen));
             QCOMPARE(cards(), QStringLiteral("g"));
         });
     }
@@ -426,12 +426,12 @@ private Q_SLOTS:
             const QString record = Shown(FormatCharacterRecord(c));
             const auto showOther = [&] {
                 option(screen, 0)->click();
-                Commit(text1(screen), QStringLiteral("一"));
-                QCOMPARE(text4(screen)->text(), QStringLiteral("一"));
+                Commit(characterInput(screen), QStringLiteral("一"));
+                QCOMPARE(enlargedCharacter(screen)->text(), QStringLiteral("一"));
             };
 
-            Commit(text1(screen), c);
-            QCOMPARE(text2(screen)->toPlainText(), record);
+            Commit(characterInput(screen), c);
+            QCOMPARE(recordBox(screen)->toPlainText(), record);
 
             showOther();
             option(screen, 1)->click();
@@ -439,8 +439,8 @@ private Q_SLOTS:
             ClickItem(list(screen, "List1"), field(kInitial));
             ClickItem(list(screen, "List2"), reading);
             ClickItem(list(screen, "List3"), c);
-            QCOMPARE(text4(screen)->text(), c);
-            QCOMPARE(text2(screen)->toPlainText(), record);
+            QCOMPARE(enlargedCharacter(screen)->text(), c);
+            QCOMPARE(recordBox(screen)->toPlainText(), record);
 
             showOther();
             option(screen, 2)->click();
@@ -448,7 +448,7 @@ private Q_SLOTS:
             ClickItem(list(screen, "List5"), field(kRadical));
             ClickItem(list(screen, "List6"), field(kRemainingStrokes));
             ClickItem(list(screen, "List7"), c);
-            QCOMPARE(text2(screen)->toPlainText(), record);
+            QCOMPARE(recordBox(screen)->toPlainText(), record);
 
             showOther();
             option(screen, 3)->click();
@@ -458,7 +458,7 @@ private Q_SLOTS:
             emit combo->activated(combo->currentIndex());
             QTest::keyClicks(screen->findChild<QLineEdit*>("Text3"), field(kStrokeOrder));
             ClickItem(list(screen, "List8"), c);
-            QCOMPARE(text2(screen)->toPlainText(), record);
+            QCOMPARE(recordBox(screen)->toPlainText(), record);
         });
     }
 
@@ -472,7 +472,7 @@ private Q_SLOTS:
             QVERIFY(screen);
             QTimer::singleShot(0, screen.get(), [&] {
                 const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
-                QCOMPARE(text2(screen.get())->toPlainText(), Shown(CharacterHelpText()));
+                QCOMPARE(recordBox(screen.get())->toPlainText(), Shown(CharacterHelpText()));
                 QCOMPARE(Characters().recordCount(), 10);
             });
             screen->showModal();
@@ -480,9 +480,9 @@ private Q_SLOTS:
     }
 
 private:
-    static QLineEdit* text1(SubScreen* s) { return s->findChild<QLineEdit*>("Text1"); }
-    static QLineEdit* text4(SubScreen* s) { return s->findChild<QLineEdit*>("Text4"); }
-    static QPlainTextEdit* text2(SubScreen* s) { return s->findChild<QPlainTextEdit*>("Text2"); }
+    static QLineEdit* characterInput(SubScreen* s) { return s->findChild<QLineEdit*>("Text1"); }
+    static QLineEdit* enlargedCharacter(SubScreen* s) { return s->findChild<QLineEdit*>("Text4"); }
+    static QPlainTextEdit* recordBox(SubScreen* s) { return s->findChild<QPlainTextEdit*>("Text2"); }
     static QRadioButton* option(SubScreen* s, int i) {
         return s->findChild<QRadioButton*>(QStringLiteral("Option1%1").arg(i));
     }

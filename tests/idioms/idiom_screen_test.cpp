@@ -59,16 +59,16 @@ void ClickRow(QListWidget* list, int row) {
 // The controls of an open idiom screen.
 struct Controls {
     explicit Controls(SubScreen* screen)
-        : text7(screen->findChild<QLineEdit*>(QStringLiteral("Text7"))),
-          list11(screen->findChild<QListWidget*>(QStringLiteral("List11"))),
-          text9(screen->findChild<QPlainTextEdit*>(QStringLiteral("Text9"))),
-          command4(screen->findChild<QPushButton*>(QStringLiteral("Command4"))) {}
-    bool found() const { return text7 && list11 && text9 && command4; }
+        : searchBox(screen->findChild<QLineEdit*>(QStringLiteral("Text7"))),
+          idiomList(screen->findChild<QListWidget*>(QStringLiteral("List11"))),
+          entryBox(screen->findChild<QPlainTextEdit*>(QStringLiteral("Text9"))),
+          backButton(screen->findChild<QPushButton*>(QStringLiteral("Command4"))) {}
+    bool found() const { return searchBox && idiomList && entryBox && backButton; }
 
-    QLineEdit* text7;
-    QListWidget* list11;
-    QPlainTextEdit* text9;
-    QPushButton* command4;
+    QLineEdit* searchBox;
+    QListWidget* idiomList;
+    QPlainTextEdit* entryBox;
+    QPushButton* backButton;
 };
 
 QString Shown(const QString& stored) { return QString(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
@@ -111,44 +111,44 @@ private Q_SLOTS:
     void typingListsIdiomsAndAClickShowsTheEntry() {
         ScopedResourceStore store(Fixture());
         QVERIFY(RunScreen([](SubScreen* screen, const Controls& c) {
-            auto [text7, list11, text9, command4] = c;
-            auto* label5 = screen->findChild<QLabel*>(QStringLiteral("Label5"));
-            QVERIFY(label5);
+            auto [searchBox, idiomList, entryBox, backButton] = c;
+            auto* prompt = screen->findChild<QLabel*>(QStringLiteral("Label5"));
+            QVERIFY(prompt);
             QCOMPARE(screen->windowTitle(), QStringLiteral("成语词典"));
-            QCOMPARE(label5->text(), QStringLiteral("请输入要查询的成语或拼音"));
-            QCOMPARE(command4->text(), QStringLiteral("返回"));
+            QCOMPARE(prompt->text(), QStringLiteral("请输入要查询的成语或拼音"));
+            QCOMPARE(backButton->text(), QStringLiteral("返回"));
             QCOMPARE(screen->findChild<QGroupBox*>()->title(), QStringLiteral("成语词典"));
             test::ScreenExitSpy exits(screen);
-            QCOMPARE(screen->focusWidget(), text7);
-            QCOMPARE(text9->toPlainText(), Shown(IdiomHelpText(324)));
+            QCOMPARE(screen->focusWidget(), searchBox);
+            QCOMPARE(entryBox->toPlainText(), Shown(IdiomHelpText(324)));
 
-            Commit(text7, QStringLiteral("一日"));
-            QCOMPARE(Rows(list11), QStringList({"一日千里", "一日三秋"}));
-            ClickRow(list11, 1);
-            QCOMPARE(text9->toPlainText(),
+            Commit(searchBox, QStringLiteral("一日"));
+            QCOMPARE(Rows(idiomList), QStringList({"一日千里", "一日三秋"}));
+            ClickRow(idiomList, 1);
+            QCOMPARE(entryBox->toPlainText(),
                      Shown(QStringLiteral("\r\n\r\n\r\n\r\n\t一日三秋\r\n\r\n\r\n\tyī rì sān qiū\r\n\r\n\r\n"
                                           "\t一天不见，像过了三年。\r\n\r\n\r\n\tyrsq")));
 
-            text7->clear();
-            QTest::keyClick(text7, Qt::Key_Space);
-            QCOMPARE(text7->text(), QString());
-            QCOMPARE(Rows(list11), QStringList({"一日千里", "一日三秋"}));
+            searchBox->clear();
+            QTest::keyClick(searchBox, Qt::Key_Space);
+            QCOMPARE(searchBox->text(), QString());
+            QCOMPARE(Rows(idiomList), QStringList({"一日千里", "一日三秋"}));
 
             // Pinyin typed on the keyboard: initials, then the reading with
             // spaces; the entry waits for a click.
-            QTest::keyClicks(text7, QStringLiteral("bbjs"));
-            QCOMPARE(Rows(list11), QStringList({"比比皆是"}));
-            QVERIFY(text9->toPlainText().contains(QStringLiteral("一日三秋")));
-            text7->clear();
-            QTest::keyClicks(text7, QStringLiteral("yi ri"));
-            QCOMPARE(Rows(list11), QStringList({"一日千里", "一日三秋"}));
-            QTest::keyClicks(text7, QStringLiteral("qian"));
-            QCOMPARE(Rows(list11), QStringList({"一日千里"}));
-            text7->clear();
-            QTest::keyClicks(text7, QStringLiteral("bbjj"));
-            QCOMPARE(list11->count(), 0);
+            QTest::keyClicks(searchBox, QStringLiteral("bbjs"));
+            QCOMPARE(Rows(idiomList), QStringList({"比比皆是"}));
+            QVERIFY(entryBox->toPlainText().contains(QStringLiteral("一日三秋")));
+            searchBox->clear();
+            QTest::keyClicks(searchBox, QStringLiteral("yi ri"));
+            QCOMPARE(Rows(idiomList), QStringList({"一日千里", "一日三秋"}));
+            QTest::keyClicks(searchBox, QStringLiteral("qian"));
+            QCOMPARE(Rows(idiomList), QStringList({"一日千里"}));
+            searchBox->clear();
+            QTest::keyClicks(searchBox, QStringLiteral("bbjj"));
+            QCOMPARE(idiomList->count(), 0);
 
-            QTest::mouseClick(command4, Qt::LeftButton);
+            QTest::mouseClick(backButton, Qt::LeftButton);
             QCOMPARE(exits.reported(), test::kReturnedOnce);
         }));
     }
@@ -158,18 +158,18 @@ private Q_SLOTS:
     void listsAtMost300AndShowsTheDataAsStored() {
         ScopedResourceStore store(Fixture());
         QVERIFY(RunScreen([](SubScreen*, const Controls& c) {
-            Commit(c.text7, QStringLiteral("一"));
-            QCOMPARE(c.list11->count(), kMaxIdiomResults);
-            QCOMPARE(c.list11->item(0)->text(), QStringLiteral("一日千里"));
-            QCOMPARE(c.list11->item(299)->text(), QStringLiteral("一二297"));
-            ClickRow(c.list11, 299);
-            QVERIFY(c.text9->toPlainText().contains(QStringLiteral("\t（暂无释义）\n")));
+            Commit(c.searchBox, QStringLiteral("一"));
+            QCOMPARE(c.idiomList->count(), kMaxIdiomResults);
+            QCOMPARE(c.idiomList->item(0)->text(), QStringLiteral("一日千里"));
+            QCOMPARE(c.idiomList->item(299)->text(), QStringLiteral("一二297"));
+            ClickRow(c.idiomList, 299);
+            QVERIFY(c.entryBox->toPlainText().contains(QStringLiteral("\t（暂无释义）\n")));
 
-            c.text7->clear();
-            Commit(c.text7, QStringLiteral("八"));
-            QCOMPARE(Rows(c.list11), QStringList({"八仙过海"}));
-            ClickRow(c.list11, 0);
-            QVERIFY(c.text9->toPlainText().contains(QStringLiteral("\tBā xiān guò hǎi\n")));
+            c.searchBox->clear();
+            Commit(c.searchBox, QStringLiteral("八"));
+            QCOMPARE(Rows(c.idiomList), QStringList({"八仙过海"}));
+            ClickRow(c.idiomList, 0);
+            QVERIFY(c.entryBox->toPlainText().contains(QStringLiteral("\tBā xiān guò hǎi\n")));
         }));
     }
 
@@ -177,14 +177,14 @@ private Q_SLOTS:
     void eachOpeningStartsAfresh() {
         ScopedResourceStore store(Fixture());
         QVERIFY(RunScreen([](SubScreen*, const Controls& c) {
-            Commit(c.text7, QStringLiteral("比"));
-            ClickRow(c.list11, 0);
-            QVERIFY(c.text9->toPlainText().contains(QStringLiteral("比比皆是")));
+            Commit(c.searchBox, QStringLiteral("比"));
+            ClickRow(c.idiomList, 0);
+            QVERIFY(c.entryBox->toPlainText().contains(QStringLiteral("比比皆是")));
         }));
         QVERIFY(RunScreen([](SubScreen*, const Controls& c) {
-            QCOMPARE(c.text7->text(), QString());
-            QCOMPARE(c.list11->count(), 0);
-            QCOMPARE(c.text9->toPlainText(), Shown(IdiomHelpText(324)));
+            QCOMPARE(c.searchBox->text(), QString());
+            QCOMPARE(c.idiomList->count(), 0);
+            QCOMPARE(c.entryBox->toPlainText(), Shown(IdiomHelpText(324)));
         }));
     }
 };

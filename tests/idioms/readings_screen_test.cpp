@@ -59,37 +59,37 @@ private Q_SLOTS:
             bool checked = false;
             QTimer::singleShot(0, screen.get(), [&] {
                 const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
-                auto* text1 = screen->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
-                auto* combo1 = screen->findChild<QComboBox*>(QStringLiteral("Combo1"));
-                auto* label1 = screen->findChild<QLabel*>(QStringLiteral("Label1"));
-                auto* image1 = screen->findChild<PictureWidget*>(QStringLiteral("Image1"));
-                QVERIFY(text1 && combo1 && label1 && image1);
+                auto* readingBox = screen->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+                auto* titleBox = screen->findChild<QComboBox*>(QStringLiteral("Combo1"));
+                auto* prompt = screen->findChild<QLabel*>(QStringLiteral("Label1"));
+                auto* backPicture = screen->findChild<PictureWidget*>(QStringLiteral("Image1"));
+                QVERIFY(readingBox && titleBox && prompt && backPicture);
                 QVERIFY(exits.isEmpty());
                 QCOMPARE(screen->windowTitle(), QStringLiteral("Velundo"));
                 QVERIFY(!(screen->windowFlags() & Qt::WindowMaximizeButtonHint));
                 QVERIFY(!(screen->windowFlags() & Qt::WindowMinimizeButtonHint));
                 QCOMPARE(screen->minimumSize(), screen->maximumSize());
-                QCOMPARE(label1->text(), QStringLiteral("请选择篇目："));
-                QCOMPARE(image1->toolTip(), QStringLiteral("返回"));
-                QVERIFY(text1->isReadOnly());
-                QCOMPARE(text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-                QCOMPARE(text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+                QCOMPARE(prompt->text(), QStringLiteral("请选择篇目："));
+                QCOMPARE(backPicture->toolTip(), QStringLiteral("返回"));
+                QVERIFY(readingBox->isReadOnly());
+                QCOMPARE(readingBox->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+                QCOMPARE(readingBox->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
-                QCOMPARE(combo1->currentText(), QStringLiteral("《三字经》"));
-                QCOMPARE(text1->toPlainText(), Shown(450));
+                QCOMPARE(titleBox->currentText(), QStringLiteral("《三字经》"));
+                QCOMPARE(readingBox->toPlainText(), Shown(450));
                 QStringList items;
-                for (int i = 0; i < combo1->count(); ++i)
-                    items << combo1->itemText(i);
+                for (int i = 0; i < titleBox->count(); ++i)
+                    items << titleBox->itemText(i);
                 QCOMPARE(items, ReadingTitles());
 
-                Choose(combo1, QStringLiteral("《唐诗三百首》律诗"));
-                QCOMPARE(text1->toPlainText(), Shown(459));
-                Choose(combo1, QStringLiteral("《唐诗三百首》绝句"));
-                QCOMPARE(text1->toPlainText(), Shown(460));
-                Choose(combo1, QStringLiteral("《论语》一"));
-                QCOMPARE(text1->toPlainText(), Shown(454));
+                Choose(titleBox, QStringLiteral("《唐诗三百首》律诗"));
+                QCOMPARE(readingBox->toPlainText(), Shown(459));
+                Choose(titleBox, QStringLiteral("《唐诗三百首》绝句"));
+                QCOMPARE(readingBox->toPlainText(), Shown(460));
+                Choose(titleBox, QStringLiteral("《论语》一"));
+                QCOMPARE(readingBox->toPlainText(), Shown(454));
 
-                QTest::mouseClick(image1, Qt::LeftButton);
+                QTest::mouseClick(backPicture, Qt::LeftButton);
                 checked = true;
             });
             screen->showModal();

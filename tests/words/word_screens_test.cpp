@@ -55,9 +55,9 @@ void ClickItem(QListView* list, int row) {
 
 // The controls of an open word screen.
 struct Controls {
-    QLineEdit* text5;
-    QListView* list9;
-    QPlainTextEdit* text6;
+    QLineEdit* searchBox;
+    QListView* wordList;
+    QPlainTextEdit* entryBox;
 };
 
 Controls Find(SubScreen* screen) {
@@ -79,7 +79,7 @@ void RunOpen(ScreenFactory factory, const std::function<void(SubScreen*, Control
         const auto leave = qScopeGuard([&] { screen->returnToMenu(); });
         QVERIFY(exits.isEmpty());
         const Controls controls = Find(screen.get());
-        QVERIFY(controls.text5 && controls.list9 && controls.text6);
+        QVERIFY(controls.searchBox && controls.wordList && controls.entryBox);
         checks(screen.get(), controls);
         ran = true;
     });
@@ -127,14 +127,14 @@ private Q_SLOTS:
             QCOMPARE(screen->windowTitle(), caption);
             QCOMPARE(screen->findChild<QGroupBox*>(QStringLiteral("Frame2"))->title(), caption);
             QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("Label4"))->text(), prompt);
-            QCOMPARE(c.text6->toPlainText(), Shown(help));
-            QVERIFY(!c.text6->isReadOnly());
-            QCOMPARE(c.text5->text(), QString());
-            QCOMPARE(screen->focusWidget(), c.text5);
+            QCOMPARE(c.entryBox->toPlainText(), Shown(help));
+            QVERIFY(!c.entryBox->isReadOnly());
+            QCOMPARE(c.searchBox->text(), QString());
+            QCOMPARE(screen->focusWidget(), c.searchBox);
             test::ScreenExitSpy exits(screen);
-            auto* command1 = screen->findChild<QPushButton*>(QStringLiteral("Command1"));
-            QCOMPARE(command1->text(), QStringLiteral("返回"));
-            QTest::mouseClick(command1, Qt::LeftButton);
+            auto* backButton = screen->findChild<QPushButton*>(QStringLiteral("Command1"));
+            QCOMPARE(backButton->text(), QStringLiteral("返回"));
+            QTest::mouseClick(backButton, Qt::LeftButton);
             QCOMPARE(exits.reported(), test::kReturnedOnce);
         });
     }
@@ -142,30 +142,30 @@ private Q_SLOTS:
     void englishInputRules() {
         ScopedResourceStore store(WordFixture());
         RunOpen(CreateEnglishChineseScreen, [](SubScreen*, Controls c) {
-            const QString help = c.text6->toPlainText();
-            QTest::keyClicks(c.text5, QStringLiteral("For"));
-            QCOMPARE(Items(c.list9), QStringList({"form", "format", "formation", "formula"}));
-            QCOMPARE(c.text6->toPlainText(), help);   // a search shows no entry
+            const QString help = c.entryBox->toPlainText();
+            QTest::keyClicks(c.searchBox, QStringLiteral("For"));
+            QCOMPARE(Items(c.wordList), QStringList({"form", "format", "formation", "formula"}));
+            QCOMPARE(c.entryBox->toPlainText(), help);   // a search shows no entry
 
             // Deleting the input, or typing one space, leaves the list.
-            c.text5->clear();
-            QCOMPARE(Count(c.list9), 4);
-            QTest::keyClick(c.text5, Qt::Key_Space);
-            QCOMPARE(c.text5->text(), QString());
-            QCOMPARE(Count(c.list9), 4);
+            c.searchBox->clear();
+            QCOMPARE(Count(c.wordList), 4);
+            QTest::keyClick(c.searchBox, Qt::Key_Space);
+            QCOMPARE(c.searchBox->text(), QString());
+            QCOMPARE(Count(c.wordList), 4);
 
             // A first character outside "A" to "z" empties the list.
             for (const QString& typed : {QStringLiteral("1a"), QStringLiteral(" a"), QStringLiteral("{")}) {
-                c.text5->setText(QStringLiteral("a"));
-                QCOMPARE(Count(c.list9), 5);
-                c.text5->setText(typed);
-                QVERIFY2(Count(c.list9) == 0, qPrintable(typed));
+                c.searchBox->setText(QStringLiteral("a"));
+                QCOMPARE(Count(c.wordList), 5);
+                c.searchBox->setText(typed);
+                QVERIFY2(Count(c.wordList) == 0, qPrintable(typed));
             }
-            c.text5->clear();
-            Commit(c.text5, QStringLiteral("火星"));
-            QCOMPARE(c.text5->text(), QStringLiteral("火星"));
-            QCOMPARE(Count(c.list9), 0);
-            QCOMPARE(c.text6->toPlainText(), help);
+            c.searchBox->clear();
+            Commit(c.searchBox, QStringLiteral("火星"));
+            QCOMPARE(c.searchBox->text(), QStringLiteral("火星"));
+            QCOMPARE(Count(c.wordList), 0);
+            QCOMPARE(c.entryBox->toPlainText(), help);
         });
     }
 
@@ -173,48 +173,48 @@ private Q_SLOTS:
     void englishItemsShowTheirOwnLine() {
         ScopedResourceStore store(WordFixture());
         RunOpen(CreateEnglishChineseScreen, [](SubScreen*, Controls c) {
-            QTest::keyClicks(c.text5, QStringLiteral("ABS"));
-            QCOMPARE(Items(c.list9), QStringList({"absent", "absent"}));
-            ClickItem(c.list9, 1);
-            QCOMPARE(c.text6->toPlainText(), Shown(FormatWordEntry(u"absent\ta.不在意的")));
-            ClickItem(c.list9, 0);
-            QCOMPARE(c.text6->toPlainText(),
+            QTest::keyClicks(c.searchBox, QStringLiteral("ABS"));
+            QCOMPARE(Items(c.wordList), QStringList({"absent", "absent"}));
+            ClickItem(c.wordList, 1);
+            QCOMPARE(c.entryBox->toPlainText(), Shown(FormatWordEntry(u"absent\ta.不在意的")));
+            ClickItem(c.wordList, 0);
+            QCOMPARE(c.entryBox->toPlainText(),
                      QStringLiteral("\n\n\n\n\tabsent\n\n\n\ta.不在场的；缺乏的"));
 
-            c.text5->setText(QStringLiteral("consul"));
-            QCOMPARE(Items(c.list9), QStringList({"consul", "consult"}));
-            ClickItem(c.list9, 0);
-            QCOMPARE(c.text6->toPlainText(), Shown(FormatWordEntry(u"consul\tn.领事")));
+            c.searchBox->setText(QStringLiteral("consul"));
+            QCOMPARE(Items(c.wordList), QStringList({"consul", "consult"}));
+            ClickItem(c.wordList, 0);
+            QCOMPARE(c.entryBox->toPlainText(), Shown(FormatWordEntry(u"consul\tn.领事")));
             // Listed words are chosen, never edited.
-            QTest::mouseDClick(c.list9->viewport(), Qt::LeftButton, {},
-                               c.list9->visualRect(c.list9->model()->index(1, 0)).center());
-            QTest::keyClick(c.list9, Qt::Key_F2);
-            QVERIFY(c.list9->findChildren<QLineEdit*>().isEmpty());
-            QCOMPARE(Items(c.list9), QStringList({"consul", "consult"}));
+            QTest::mouseDClick(c.wordList->viewport(), Qt::LeftButton, {},
+                               c.wordList->visualRect(c.wordList->model()->index(1, 0)).center());
+            QTest::keyClick(c.wordList, Qt::Key_F2);
+            QVERIFY(c.wordList->findChildren<QLineEdit*>().isEmpty());
+            QCOMPARE(Items(c.wordList), QStringList({"consul", "consult"}));
         });
     }
 
     void chineseInputRules() {
         ScopedResourceStore store(WordFixture());
         RunOpen(CreateChineseEnglishScreen, [](SubScreen*, Controls c) {
-            const QString help = c.text6->toPlainText();
-            Commit(c.text5, QStringLiteral("请教"));
-            QCOMPARE(Items(c.list9), QStringList({"consult"}));
-            c.text5->clear();
-            QCOMPARE(Count(c.list9), 1);
-            QTest::keyClick(c.text5, Qt::Key_Space);
-            QCOMPARE(c.text5->text(), QString());
-            QCOMPARE(Count(c.list9), 1);
+            const QString help = c.entryBox->toPlainText();
+            Commit(c.searchBox, QStringLiteral("请教"));
+            QCOMPARE(Items(c.wordList), QStringList({"consult"}));
+            c.searchBox->clear();
+            QCOMPARE(Count(c.wordList), 1);
+            QTest::keyClick(c.searchBox, Qt::Key_Space);
+            QCOMPARE(c.searchBox->text(), QString());
+            QCOMPARE(Count(c.wordList), 1);
 
             // The first character must be a two-byte GBK character.
             for (const QString& typed : {QStringLiteral("a"), QStringLiteral("1"), QStringLiteral(" 火星"),
                                          QStringLiteral("\U00020000")}) {
-                c.text5->setText(QStringLiteral("式"));
-                QCOMPARE(Count(c.list9), 3);
-                c.text5->setText(typed);
-                QVERIFY2(Count(c.list9) == 0, qPrintable(typed));
+                c.searchBox->setText(QStringLiteral("式"));
+                QCOMPARE(Count(c.wordList), 3);
+                c.searchBox->setText(typed);
+                QVERIFY2(Count(c.wordList) == 0, qPrintable(typed));
             }
-            QCOMPARE(c.text6->toPlainText(), help);
+            QCOMPARE(c.entryBox->toPlainText(), help);
         });
     }
 
@@ -222,16 +222,16 @@ private Q_SLOTS:
     void chineseItemsShowTheMatchedLine() {
         ScopedResourceStore store(WordFixture());
         RunOpen(CreateChineseEnglishScreen, [](SubScreen*, Controls c) {
-            Commit(c.text5, QStringLiteral("火星"));
-            QCOMPARE(Items(c.list9), QStringList({"mars"}));
-            ClickItem(c.list9, 0);
-            QCOMPARE(c.text6->toPlainText(), Shown(FormatWordEntry(u"Mars\tn.火星；战争")));
+            Commit(c.searchBox, QStringLiteral("火星"));
+            QCOMPARE(Items(c.wordList), QStringList({"mars"}));
+            ClickItem(c.wordList, 0);
+            QCOMPARE(c.entryBox->toPlainText(), Shown(FormatWordEntry(u"Mars\tn.火星；战争")));
 
-            c.text5->clear();
-            Commit(c.text5, QStringLiteral("不在意"));
-            QCOMPARE(Items(c.list9), QStringList({"absent"}));
-            ClickItem(c.list9, 0);
-            QCOMPARE(c.text6->toPlainText(), Shown(FormatWordEntry(u"absent\ta.不在意的")));
+            c.searchBox->clear();
+            Commit(c.searchBox, QStringLiteral("不在意"));
+            QCOMPARE(Items(c.wordList), QStringList({"absent"}));
+            ClickItem(c.wordList, 0);
+            QCOMPARE(c.entryBox->toPlainText(), Shown(FormatWordEntry(u"absent\ta.不在意的")));
         });
     }
 
@@ -249,12 +249,12 @@ private Q_SLOTS:
             for (auto start = linesByStart.cbegin(); start != linesByStart.cend(); ++start) {
                 if (!StartsEnglishSearch(start.key()) || start.key().trimmed() != start.key())
                     continue;
-                c.text5->setText(start.key());
-                QVERIFY2(Count(c.list9) >= std::min(start.value(), kEnglishListCap), qPrintable(start.key()));
-                for (int row : {0, Count(c.list9) - 1}) {
-                    c.list9->setCurrentIndex(c.list9->model()->index(row, 0));
+                c.searchBox->setText(start.key());
+                QVERIFY2(Count(c.wordList) >= std::min(start.value(), kEnglishListCap), qPrintable(start.key()));
+                for (int row : {0, Count(c.wordList) - 1}) {
+                    c.wordList->setCurrentIndex(c.wordList->model()->index(row, 0));
                     const std::vector<WordHit> hits = FindEnglishWords(words, start.key());
-                    QCOMPARE(c.text6->toPlainText(), Shown(WordEntryText(words, hits[size_t(row)].line)));
+                    QCOMPARE(c.entryBox->toPlainText(), Shown(WordEntryText(words, hits[size_t(row)].line)));
                 }
             }
         });
